@@ -1,0 +1,65 @@
+#pragma once
+
+#include "card/rating_source.h"
+#include "card/report_surface.h"
+#include "card/results_file.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvax::card {
+
+// One booked match. Each text is a copy of a table entry, or empty when nothing was picked;
+// no booking is refused.
+struct MatchSlot {
+    std::string winner;
+    std::string loser;
+    std::string finish;
+
+    friend bool operator==(const MatchSlot&, const MatchSlot&) = default;
+};
+
+// The lines one run prints, top to bottom.
+using CardReport = std::vector<std::string>;
+
+inline constexpr int kMatchCount = 6;
+inline constexpr int kReportLineCount = 21;
+
+// "by " before the finish, unless the finish already says "by ...".
+std::string finishLine(const std::string& finish);
+std::string resultLine(const MatchSlot& slot);
+
+class MatchCard {
+public:
+    explicit MatchCard(std::filesystem::path resultsFile = defaultResultsPath(),
+                       RatingSource& source = programRatingSource());
+
+    void setShowName(std::string name);
+    // n is 1 to 6; the slot is replaced as a whole.
+    void setMatch(int n, std::string winner, std::string loser, std::string finish);
+
+    // Prints the report, drawing the two ratings on the way, then writes the results file.
+    // The report is on the surface whatever the file's fate; the result tells that fate.
+    WriteResult runCard(ReportSurface& surface);
+
+    // Own first, then rival: each run takes exactly two values.
+    const ShowRatings& drawRatings();
+    WriteResult writeShowResults() const;
+
+    const std::string& showName() const { return showName_; }
+    const MatchSlot& slot(int n) const;
+    const std::optional<ShowRatings>& ratings() const { return ratings_; }
+    const std::filesystem::path& resultsFile() const { return resultsFile_; }
+
+private:
+    std::string showName_;
+    std::array<MatchSlot, kMatchCount> slots_{};
+    std::optional<ShowRatings> ratings_;
+    std::filesystem::path resultsFile_;
+    RatingSource* source_;
+};
+
+}  // namespace korvax::card

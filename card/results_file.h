@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace korvax::card {
+
+struct ShowRatings {
+    double own = 0.0;    // Korvax
+    double rival = 0.0;  // Draymor
+};
+
+struct WriteResult {
+    bool written = false;
+    std::string message;  // for the player when the file could not be written
+};
+
+// Where the results of the last show are kept: C:\Tendrel\korvax\shows.txt on Windows,
+// Tendrel/korvax/shows.txt under the home folder elsewhere.
+std::filesystem::path defaultResultsPath();
+
+// The file's exact bytes: two records, each line ended by CR LF on every platform.
+std::string resultsFileText(const ShowRatings& ratings);
+
+// Replaces the file as a whole: the text goes to a new file beside it, which is then
+// renamed over it, so a failed write leaves the previous results exactly as they were.
+// The folder is never created.
+WriteResult writeResultsFile(const std::filesystem::path& file, const ShowRatings& ratings);
+
+// A path as UTF-8 text, for messages.
+std::string pathText(const std::filesystem::path& path);
+
+}  // namespace korvax::card
