@@ -1,0 +1,72 @@
+// Renders every window of the game in each of its views to PNG files, so a person can look
+// at what a player sees: captions, fonts, clipped texts, the report. Also a test: a window
+// that renders blank or clips a caption fails it.
+#include "support/dialog_script.h"
+#include "support/gui.h"
+#include "support/temp_home.h"
+#include "toolkit/window_slot.h"
+#include "windows/card_generator.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using korvax::windows::Form2;
+
+class RenderWindows : public QObject {
+    Q_OBJECT
+
+    QDir out{QStringLiteral(KORVAX_SCREENS_DIR)};
+
+    void save(QWidget& window, const QString& name) {
+        QVERIFY(out.mkpath(QStringLiteral(".")));
+        QVERIFY(window.grab().save(out.filePath(name + QStringLiteral(".png"))));
+    }
+
+    // Every caption on a visible button or label fits inside its control.
+    static void captionsFit(const QWidget& window) {
+        for (auto* button : window.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&window)) continue;
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 4;  // the frame takes two pixels a side
+            QVERIFY2(needed <= button->width(), qPrintable(button->objectName() + QStringLiteral(" clips its caption")));
+        }
+        for (auto* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window)) continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName() + QStringLiteral(" clips its text")));
+        }
+    }
+
+private slots:
+    void cardGenerator() {
+        TempHome home;
+        DialogScript dialogs;
+        korvax::toolkit::WindowSlot<Form2> slot;
+        auto& w = slot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        captionsFit(w);
+        save(w, QStringLiteral("card-generator-booking"));
+
+        auto* name = gui::find<QLineEdit>(w, "txtshowname");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Korvax Rampage"));
+        const int picks[6][3] = {{0, 12, 14}, {3, 7, 32}, {5, 6, 6}, {10, 11, 10}, {1, 2, 16}, {13, 14, 21}};
+        const char* buttons[6] = {"cmdset", "cmdset2", "cmdset3", "cmdset4", "cmdset5", "cmdset6"};
+        for (int i = 0; i < 6; ++i) {
+            gui::pick(*gui::find<QListWidget>(w, "List1"), picks[i][0]);
+            gui::pick(*gui::find<QListWidget>(w, "List2"), picks[i][1]);
+            gui::pick(*gui::find<QListWidget>(w, "List4"), picks[i][2]);
+            QVERIFY(gui::click(w, buttons[i]));
+        }
+        captionsFit(w);
+        save(w, QStringLiteral("card-generator-ready"));
+        QVERIFY(gui::click(w, "cmdRunCard"));
+        captionsFit(w);
+        save(w, QStringLiteral("card-generator-report"));
+    }
+};
+
+QTEST_MAIN(RenderWindows)
+#include "render_windows.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "toolkit/twips.h"
+
+#include <QListWidget>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <span>
+
+namespace korvax::toolkit {
+
+enum class ControlKind { Button, Label, TextBox, List };
+
+// One row of a window's control table. Texts are UTF-8; an empty tooltip means none.
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* caption;
+    const char* tooltip;
+    TwipsRect place;
+    bool visible = true;
+};
+
+// Creates the controls of a table on a window, each named and placed as its row says,
+// with its caption as its accessible name.
+void buildControls(QWidget& window, std::span<const ControlSpec> table);
+
+// The window's control of that name; a missing name is a programming error.
+template <class Control>
+Control& control(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    Q_ASSERT_X(found != nullptr, "control", name);
+    return *found;
+}
+
+// Chains the focus order through the named controls, first to last.
+void setTabOrder(const QWidget& window, std::initializer_list<const char*> names);
+
+// The text of the selected item; empty when nothing is selected. The current item is not
+// the selection: a list that takes the focus makes its first row current without picking it.
+QString listText(const QListWidget& list);
+
+}  // namespace korvax::toolkit
