@@ -225,7 +225,7 @@ private slots:
         home.emplace(false);
         auto& w = window();
         QStringList reportWhileWarning;
-        dialogs->onMessage = [&](const QString&) { reportWhileWarning = report(); };
+        dialogs->onBox = [&] { reportWhileWarning = report(); };
         QVERIFY(gui::click(w, "cmdset6"));
         QVERIFY(gui::click(w, "cmdRunCard"));
         QCOMPARE(dialogs->boxes.size(), 1);

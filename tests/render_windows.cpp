@@ -6,6 +6,7 @@
 #include "support/temp_home.h"
 #include "toolkit/window_slot.h"
 #include "windows/card_generator.h"
+#include "windows/title.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -65,6 +66,37 @@ private slots:
         QVERIFY(gui::click(w, "cmdRunCard"));
         captionsFit(w);
         save(w, QStringLiteral("card-generator-report"));
+    }
+
+    void frontOffice() {
+        TempHome home;
+        DialogScript dialogs;
+        const auto title = korvax::windows::startUp();
+        QVERIFY(QTest::qWaitForWindowExposed(title.get()));
+        captionsFit(*title);
+        save(*title, QStringLiteral("title"));
+
+        QVERIFY(gui::click(*title, "cmdBusiness"));
+        auto& business = *title->business().get();
+        QVERIFY(QTest::qWaitForWindowExposed(&business));
+        captionsFit(business);
+        save(business, QStringLiteral("business"));
+
+        QVERIFY(gui::click(business, "cmdMeeting"));
+        auto& meeting = *business.meeting().get();
+        QVERIFY(gui::click(meeting, "cmdstart"));
+        captionsFit(meeting);
+        save(meeting, QStringLiteral("meeting"));
+
+        QVERIFY(gui::click(business, "cmdStoryline"));
+        auto& stories = *business.storylines().get();
+        gui::pick(*gui::find<QListWidget>(stories, "lstWrestler"), 3);
+        gui::pick(*gui::find<QListWidget>(stories, "lstOpponent"), 12);
+        gui::pick(*gui::find<QListWidget>(stories, "lstKind"), 0);
+        QVERIFY(gui::click(stories, "cmdStartStory"));
+        QVERIFY(gui::click(stories, "cmdStartStory"));
+        captionsFit(stories);
+        save(stories, QStringLiteral("storylines"));
     }
 };
 

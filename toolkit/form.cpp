@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -26,7 +27,60 @@ void Form::Surface::printLine(std::string_view text) {
 
 void Form::Surface::clear() {
     form_.lines_.clear();
+    form_.rows_.clear();
     form_.update();
+}
+
+namespace {
+
+// No printed line ever needs more than this many characters to fill its rows.
+constexpr qsizetype kMaxLaidOutChars = 4096;
+
+QStringList wrap(const QString& line, const QFont& font, int width, int maxRows) {
+    QString text = line.left(kMaxLaidOutChars);
+    // A tab or newline inside a line is shown as a space: one printed line never breaks
+    // where the text says, so the lines after it keep their places.
+    for (auto& c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    if (text.isEmpty()) return {QString()};
+
+    QStringList rows;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(width);
+        if (rows.size() == maxRows - 1) {
+            const bool cut = line.size() > text.size() || row.textStart() + row.textLength() < text.size();
+            const QString rest = text.mid(row.textStart());
+            rows.append(cut ? QFontMetrics(font).elidedText(rest + QChar(0x2026), Qt::ElideRight, width) : rest);
+            break;
+        }
+        rows.append(text.mid(row.textStart(), row.textLength()));
+    }
+    layout.endLayout();
+    return rows;
+}
+
+}  // namespace
+
+const QList<QStringList>& Form::rows() {
+    if (rowsWidth_ != width()) {
+        rows_.clear();
+        rowsWidth_ = width();
+    }
+    for (auto i = rows_.size(); i < lines_.size(); ++i) rows_.append(wrap(lines_[i], font(), width(), kMaxRowsPerLine));
+    return rows_;
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (width() != rowsWidth_) update();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) rowsWidth_ = -1;
 }
 
 void Form::paintEvent(QPaintEvent* event) {
@@ -35,11 +89,13 @@ void Form::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
     const int step = std::max(1, metrics.lineSpacing());
-    const auto first = static_cast<qsizetype>(std::max(0, event->rect().top() / step));
-    const auto last = std::min(lines_.size(), static_cast<qsizetype>(event->rect().bottom() / step + 1));
-    for (auto i = first; i < last; ++i) {
-        // Drawn as a single line whatever it holds, so one line never pushes the next down.
-        painter.drawText(QPoint(0, static_cast<int>(i) * step + metrics.ascent()), lines_[i]);
+    int top = 0;
+    for (const auto& lineRows : rows()) {
+        for (const auto& row : lineRows) {
+            if (top + step > event->rect().top()) painter.drawText(QPoint(0, top + metrics.ascent()), row);
+            top += step;
+        }
+        if (top > event->rect().bottom()) break;
     }
 }
 

@@ -22,8 +22,13 @@ public:
     // What the surface shows now, one entry per printed line.
     const QStringList& printedLines() const { return lines_; }
 
+    // How many rows one printed line may take on screen before the rest is elided.
+    static constexpr int kMaxRowsPerLine = 3;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Keeps the printed lines so they are drawn again after the window is covered,
@@ -38,7 +43,13 @@ private:
         Form& form_;
     };
 
+    // A line wider than the window wraps onto further rows rather than running off its
+    // edge; the rows are worked out once per line and width, not on every repaint.
+    const QList<QStringList>& rows();
+
     QStringList lines_;
+    QList<QStringList> rows_;  // the rows of lines_[0 .. rows_.size())
+    int rowsWidth_ = -1;
     Surface surface_{*this};
 };
 

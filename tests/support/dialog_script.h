@@ -25,14 +25,15 @@ public:
 
     void message(const QString& prompt, const QString& title, korvax::toolkit::BoxIcon icon) override {
         boxes.append({Box::Message, prompt, title, icon});
-        if (onMessage) onMessage(prompt);
+        if (onBox) onBox();
     }
     QString input(const QString& prompt, const QString& title) override {
         boxes.append({Box::Input, prompt, title});
+        if (onBox) onBox();
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
 
     QList<Box> boxes;
     QQueue<QString> answers;             // what the input boxes are answered with
-    std::function<void(const QString&)> onMessage;  // runs while a message box is "open"
+    std::function<void()> onBox;         // runs while a box is "open"
 };

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Plays the game end to end on a virtual X screen (Xvfb): answers the start-up boxes, books
+# and runs a card, holds a meeting, starts a storyline and leaves through File > Exit, taking
+# a screenshot at each step. Usage: try-headless.sh [game binary] [screenshot folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+game=${1:-build/release/app/korvax-zuzizidu}
+shots=${2:-build/screens}
+
+if [ ! -x "$game" ]; then
+    bash scripts/setup.sh
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+fi
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "try-headless: $tool is missing; run bash scripts/setup.sh"; exit 1; }
+done
+mkdir -p "$shots"
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x900x24 -nolisten tcp 2>/dev/null)
+read -r -t 10 number <&3 || { echo "try-headless: Xvfb did not start"; exit 1; }
+xvfb_pid=$(pgrep -n Xvfb)
+export DISPLAY=":$number"
+home=$(mktemp -d)
+mkdir -p "$home/Tendrel/korvax"
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$home"
+}
+trap cleanup EXIT
+
+step() { echo "try-headless: $*"; }
+# The newest visible window with that exact title, waiting up to ten seconds for it.
+window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    step "no window \"$1\" appeared"
+    return 1
+}
+# Keys go to the window that has the focus; without a window manager, give it the focus.
+keys() { xdotool windowfocus --sync "$1"; shift; xdotool key "$@"; sleep 0.2; }
+typed() { xdotool windowfocus --sync "$1"; xdotool type --delay 20 "$2"; sleep 0.2; }
+# Clicks at a point of a window's client area, in pixels.
+# Without a window manager nothing comes to the front by itself: raise the window first.
+click() { xdotool windowraise "$1" mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+shot() { import -window root "$shots/$1.png"; step "screenshot $shots/$1.png"; }
+
+HOME="$home" QT_QPA_PLATFORM=xcb "$game" &
+game_pid=$!
+
+greeting=$(window 'Welcome to Korvax Zuzizidu!')
+sleep 0.3
+shot xvfb-1-greeting
+keys "$greeting" Return
+name=$(window 'Sign on the dotted line for Korvax!')
+typed "$name" "Zed"
+shot xvfb-2-name
+keys "$name" Return
+
+title=$(window 'Korvax Zuzizidu')
+sleep 0.5
+shot xvfb-3-title
+menu=$(( $(xdotool getwindowgeometry "$title" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 400 ))
+click "$title" 216 $((menu + 124))   # Run new Card
+
+generator=$(window 'Korvax Card Generator')
+click "$generator" 230 250           # the show name box
+keys "$generator" ctrl+a
+typed "$generator" "Korvax Rampage"
+for match in 1 2 3 4 5 6; do
+    click "$generator" 60 $((352 + 13 * (match - 1)))     # winner
+    click "$generator" 560 $((352 + 13 * (match + 5)))    # loser
+    click "$generator" 300 $((328 + 13 * (2 * match - 1)))  # finish
+    case $match in
+        1) click "$generator" 88 320 ;;  2) click "$generator" 328 296 ;;  3) click "$generator" 568 320 ;;
+        4) click "$generator" 88 528 ;;  5) click "$generator" 328 504 ;;  6) click "$generator" 568 528 ;;
+    esac
+done
+shot xvfb-4-card-booked
+click "$generator" 600 64            # Run Card
+sleep 0.3
+shot xvfb-5-card-report
+click "$generator" 608 160           # Back to title screen
+
+click "$title" 216 $((menu + 284))   # Korvax Business
+business=$(window 'Korvax Business')
+click "$business" 152 168            # Call a meeting
+meeting=$(window 'Meeting')
+click "$meeting" 132 340             # Start Meeting
+sleep 0.3
+shot xvfb-6-meeting
+click "$meeting" 396 340             # End Meeting
+click "$business" 408 168            # Storyline Generator
+stories=$(window 'Storyline Generator')
+click "$stories" 60 74; click "$stories" 240 190; click "$stories" 420 35
+click "$stories" 446 116             # Start storyline
+shot xvfb-7-storylines
+
+click "$title" 18 8                  # File
+sleep 0.3
+keys "$title" Down Return
+sleep 0.5
+shot xvfb-8-farewell
+xdotool key Return
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then step "the game did not end after File > Exit"; exit 1; fi
+wait "$game_pid" && status=0 || status=$?
+game_pid=""
+[ "$status" = 0 ] || { step "the game ended with status $status"; exit 1; }
+if [ -s "$home/Tendrel/korvax/shows.txt" ]; then step "results file: $(tr -d '\r' < "$home/Tendrel/korvax/shows.txt" | tr '\n' ' ')"; else step "no results file was written"; exit 1; fi
+step "played a whole session; screenshots are in $shots"

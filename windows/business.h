@@ -1,0 +1,46 @@
+#pragma once
+
+#include "toolkit/form.h"
+#include "toolkit/window_slot.h"
+#include "windows/storyline.h"
+
+#include <array>
+#include <string_view>
+
+namespace korvax::windows {
+
+// The staff meeting, line by line; empty lines separate the speakers.
+inline constexpr std::array<std::string_view, 8> MeetingScript{
+    "Assistant Booker",
+    "We need some new angles.",
+    "",
+    "Gravemill",
+    "We have some new Wrestlers in the Gravemill",
+    "",
+    "Wendal Grisholm",
+    "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens",
+};
+
+// The meeting room: its client area shows the meeting as it is held.
+class frmMeeting final : public toolkit::Form {
+public:
+    frmMeeting();
+
+private:
+    void holdMeeting();
+};
+
+// The federation's office, leading to the meeting and the storyline tools.
+class frmbusiness final : public toolkit::Form {
+public:
+    frmbusiness();
+
+    toolkit::WindowSlot<frmMeeting>& meeting() { return meeting_; }
+    toolkit::WindowSlot<frmStoryline>& storylines() { return storylines_; }
+
+private:
+    toolkit::WindowSlot<frmMeeting> meeting_;
+    toolkit::WindowSlot<frmStoryline> storylines_;
+};
+
+}  // namespace korvax::windows
