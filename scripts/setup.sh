@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins         # Qt Widgets, Qt Test and the offscreen platform
     libgtest-dev libbenchmark-dev        # the rules' tests and the benchmarks
-    fonts-dejavu-core fontconfig         # a machine without fonts renders no text at all
+    fonts-dejavu-core fonts-dejavu-extra fontconfig   # no fonts, no text; Condensed fits the title
     locales                              # a decimal-comma locale for the number tests
     xvfb xauth xdotool x11-utils imagemagick   # playing headless and taking screenshots
     desktop-file-utils dpkg-dev file     # checking the desktop entry, building the package

@@ -172,6 +172,37 @@ private slots:
         QVERIFY(shownWindows().isEmpty());
     }
 
+    // Under the sanitizer build, LeakSanitizer checks this whole session for leaks at exit.
+    void aFullSessionEndsCleanly() {
+        start(QStringLiteral("Zed"));
+        QVERIFY(gui::click(*title, "cmdRun"));
+        auto& generator = *title->cardGenerator().get();
+        for (int card = 0; card < 10; ++card) {
+            for (int n = 1; n <= 6; ++n) {
+                gui::pick(*gui::find<QListWidget>(generator, "List1"), (card + n) % 15);
+                gui::pick(*gui::find<QListWidget>(generator, "List2"), (card * n) % 15);
+                gui::pick(*gui::find<QListWidget>(generator, "List4"), (card + 5 * n) % 33);
+                QVERIFY(gui::click(generator, n == 1 ? "cmdset" : qPrintable(QStringLiteral("cmdset%1").arg(n))));
+            }
+            QVERIFY(gui::click(generator, "cmdRunCard"));
+            QCOMPARE(generator.printedLines().size(), 21);
+            QVERIFY(gui::click(generator, "cmdback"));
+            QVERIFY(gui::click(*title, "cmdRun"));
+        }
+        QVERIFY(gui::click(*title, "cmdBusiness"));
+        QVERIFY(gui::click(business(), "cmdMeeting"));
+        QVERIFY(gui::click(*business().meeting().get(), "cmdstart"));
+        auto& stories = storylines();
+        gui::pick(storyList("lstWrestler"), 0);
+        gui::pick(storyList("lstOpponent"), 1);
+        gui::pick(storyList("lstKind"), 2);
+        QVERIFY(gui::click(stories, "cmdStartStory"));
+        QCOMPARE(shownWindows().size(), 5);
+        QCOMPARE(runUntilEnd([this] { title->findChild<QAction*>("Exit")->trigger(); }), 0);
+        QVERIFY(shownWindows().isEmpty());
+        title.reset();
+    }
+
     void closingTheTitleWindowEndsTheGameWithoutFarewell() {
         start();
         QVERIFY(gui::click(*title, "cmdBusiness"));

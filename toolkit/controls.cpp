@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace korvax::toolkit {
 
 namespace {
@@ -21,8 +23,11 @@ QWidget* makeControl(const ControlSpec& spec, QWidget& window) {
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::TextBox:
-        return new QLineEdit(caption, &window);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(caption, &window);
+        box->setMaxLength(std::numeric_limits<int>::max());  // the game takes any text, however long
+        return box;
+    }
     case ControlKind::List: {
         auto* list = new QListWidget(&window);
         list->setSelectionMode(QAbstractItemView::SingleSelection);

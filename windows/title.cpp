@@ -47,8 +47,11 @@ QString farewellText() {
            QStringLiteral(" for future updates!");
 }
 
-Form1::Form1()
-    : Form("Form1", "Korvax Zuzizidu", kClientArea), menuBar_(new QMenuBar(this)), client_(new QWidget(this)) {
+Form1::Form1(card::RatingSource& source)
+    : Form("Form1", "Korvax Zuzizidu", kClientArea),
+      menuBar_(new QMenuBar(this)),
+      client_(new QWidget(this)),
+      cardGenerator_([&source] { return std::make_unique<Form2>(card::defaultResultsPath(), source); }) {
     client_->setObjectName(QStringLiteral("client"));
     client_->resize(width(), height());
     toolkit::buildControls(*client_, kControls);
@@ -95,8 +98,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
     client_->resize(width(), height() - client_->y());
 }
 
-std::unique_ptr<Form1> startUp() {
-    auto title = std::make_unique<Form1>();
+std::unique_ptr<Form1> startUp(card::RatingSource& source) {
+    auto title = std::make_unique<Form1>(source);
     toolkit::messageBox(QStringLiteral("Korvax Zuzizidu by Hollowquill"), QStringLiteral("Welcome to Korvax Zuzizidu!"));
     // The name is asked for as a ritual of signing on; the game keeps no player's name.
     (void)toolkit::inputBox(QStringLiteral("What is your name?"), QStringLiteral("Sign on the dotted line for Korvax!"));

@@ -21,7 +21,7 @@ QString farewellText();
 // The title window: the game's main window, from start to end.
 class Form1 final : public toolkit::Form {
 public:
-    Form1();
+    explicit Form1(card::RatingSource& source = card::programRatingSource());
 
     toolkit::WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
     toolkit::WindowSlot<frmbusiness>& business() { return business_; }
@@ -41,6 +41,6 @@ private:
 };
 
 // Greets the player, asks for a name (which the game does not keep) and shows the title window.
-std::unique_ptr<Form1> startUp();
+std::unique_ptr<Form1> startUp(card::RatingSource& source = card::programRatingSource());
 
 }  // namespace korvax::windows

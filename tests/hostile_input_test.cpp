@@ -1,0 +1,223 @@
+// Odd show names and a results file that cannot be written, through the real card generator.
+#include "support/dialog_script.h"
+#include "support/gui.h"
+#include "support/temp_home.h"
+#include "toolkit/window_slot.h"
+#include "windows/card_generator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
+
+using korvax::windows::Form2;
+
+namespace {
+
+const QByteArray kPrevious = "\"Korvax\",5.1\r\n\"Draymor\",5.2\r\n";
+
+// Books match 1 and match 6 and runs the card.
+void bookAndRun(Form2& w) {
+    gui::pick(*gui::find<QListWidget>(w, "List1"), 3);
+    gui::pick(*gui::find<QListWidget>(w, "List2"), 12);
+    gui::pick(*gui::find<QListWidget>(w, "List4"), 32);
+    QVERIFY(gui::click(w, "cmdset"));
+    QVERIFY(gui::click(w, "cmdset6"));
+    QVERIFY(gui::click(w, "cmdRunCard"));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList folderEntries(const QString& path) {
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool isResultsFile(const QByteArray& bytes) {
+    static const QRegularExpression form(QStringLiteral("^\"Korvax\",5(\\.\\d{1,14})?\r\n\"Draymor\",5(\\.\\d{1,14})?\r\n$"));
+    return form.match(QString::fromLatin1(bytes)).hasMatch();
+}
+
+void writePrevious(const QString& file) {
+    QFile previous(file);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    QCOMPARE(previous.write(kPrevious), kPrevious.size());
+    QVERIFY(previous.flush());
+}
+
+// A small tmpfs over a folder, so the disk can really be full; unmounted however the test ends.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : folder_(folder.toLocal8Bit()) {
+#ifdef Q_OS_LINUX
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=16k") == 0;
+#endif
+    }
+    ~SmallDisk() {
+#ifdef Q_OS_LINUX
+        if (mounted_) ::umount(folder_.constData());
+#endif
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+enum class Fault { MissingFolder, FolderIsAFile, TargetIsAFolder, SymbolicLink, StaleTemporary, FullDisk };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anyShowNameIsTakenAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one character") << QStringLiteral("K");
+        QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('W'));
+        QTest::newRow("emoji and combining marks") << QStringLiteral("🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303");
+        QTest::newRow("right to left") << QStringLiteral("ليلة المصارعة הלילה הגדול");
+        QTest::newRow("tabs and newlines") << QStringLiteral("Night\tOne\nsecond line\r\nthird");
+        QTest::newRow("control characters") << QStringLiteral("\u0001\u0007\u001b[31mred\u007f\u0000end");
+        QTest::newRow("lone surrogates") << (QString(QChar(0xD800)) + QStringLiteral("lone") + QChar(0xDC00));
+    }
+
+    void anyShowNameIsTakenAsItIs() {
+        QFETCH(QString, name);
+        TempHome home;
+        DialogScript dialogs;
+        korvax::toolkit::WindowSlot<Form2> slot;
+        auto& w = slot.show();
+        auto* box = gui::find<QLineEdit>(w, "txtshowname");
+        box->selectAll();
+        if (name.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+        else box->insert(name);
+        QCOMPARE(box->text(), name);
+        bookAndRun(w);
+
+        const QStringList report = w.printedLines();
+        QCOMPARE(report.size(), 21);
+        // The card keeps UTF-8, in which a lone surrogate can only stand as U+FFFD.
+        QCOMPARE(report[0], QString::fromUtf8(name.toUtf8()));
+        QCOMPARE(report[1], QStringLiteral("Vexen def JRZ."));
+        QCOMPARE(report[2], QStringLiteral("by DQ"));
+        QCOMPARE(report[18], QStringLiteral("Show ratings;"));
+        QVERIFY(!w.grab().isNull());  // draws without trouble
+        QVERIFY(dialogs.boxes.isEmpty());
+        QVERIFY(isResultsFile(readAll(home.resultsFile())));
+    }
+
+    void aResultsFileFaultNeverCostsTheReportOrThePreviousResults_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");  // empty: the file is written
+        QTest::newRow("folder missing") << Fault::MissingFolder << "does not exist";
+        QTest::newRow("korvax is a file") << Fault::FolderIsAFile << "is a file, not a folder";
+        QTest::newRow("shows.txt is a folder") << Fault::TargetIsAFolder << "is a folder, not a file";
+        QTest::newRow("shows.txt is a symbolic link") << Fault::SymbolicLink << "";
+        QTest::newRow("stale temporary file") << Fault::StaleTemporary << "";
+        QTest::newRow("disk full") << Fault::FullDisk << "the disk is full";
+    }
+
+    void aResultsFileFaultNeverCostsTheReportOrThePreviousResults() {
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        TempHome home(fault != Fault::MissingFolder && fault != Fault::FolderIsAFile);
+        const QString folder = home.path() + QStringLiteral("/Tendrel/korvax");
+        const QString file = home.resultsFile();
+        const QString elsewhere = home.path() + QStringLiteral("/elsewhere.txt");
+        const QString stale = file + QStringLiteral(".1234.tmp");
+        std::optional<SmallDisk> disk;
+
+        switch (fault) {
+        case Fault::MissingFolder: break;
+        case Fault::FolderIsAFile:
+            QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Tendrel")));
+            QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+            break;
+        case Fault::TargetIsAFolder: QVERIFY(QDir(folder).mkpath(QStringLiteral("shows.txt/inside"))); break;
+        case Fault::SymbolicLink: {
+            QFile target(elsewhere);
+            QVERIFY(target.open(QIODevice::WriteOnly) && target.write("not the game's") > 0);
+            target.close();
+            QVERIFY(QFile::link(elsewhere, file));
+            break;
+        }
+        case Fault::StaleTemporary: {
+            writePrevious(file);
+            QFile leftover(stale);
+            QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write("left by a crash") > 0);
+            break;
+        }
+        case Fault::FullDisk: {
+            disk.emplace(folder);
+            if (!disk->mounted()) QSKIP("a small tmpfs cannot be mounted here (it needs root on Linux); full disk not tried");
+            writePrevious(file);
+            QFile filler(folder + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            break;
+        }
+        }
+        const QByteArray before = readAll(file);
+        const QStringList entriesBefore = folderEntries(folder);
+
+        DialogScript dialogs;
+        QStringList reportDuringWarning;
+        korvax::toolkit::WindowSlot<Form2> slot;
+        auto& w = slot.show();
+        dialogs.onBox = [&] { reportDuringWarning = w.printedLines(); };
+        bookAndRun(w);
+
+        QCOMPARE(w.printedLines().size(), 21);
+        QVERIFY(gui::find(w, "cmdback")->isVisible());
+        if (reason.isEmpty()) {
+            QVERIFY(dialogs.boxes.isEmpty());
+            QVERIFY(isResultsFile(readAll(file)));
+            QVERIFY(!QFileInfo(file).isSymLink());
+        } else {
+            QCOMPARE(dialogs.boxes.size(), 1);
+            const auto& warning = dialogs.boxes.first();
+            QCOMPARE(warning.icon, korvax::toolkit::BoxIcon::Warning);
+            QVERIFY2(warning.prompt.contains(QDir::toNativeSeparators(file)) || warning.prompt.contains(file),
+                     qPrintable(warning.prompt));
+            QVERIFY2(warning.prompt.contains(reason), qPrintable(warning.prompt));
+            QCOMPARE(reportDuringWarning.size(), 21);
+            QCOMPARE(readAll(file), before);
+        }
+        if (fault == Fault::SymbolicLink) QCOMPARE(readAll(elsewhere), QByteArray("not the game's"));
+        if (fault == Fault::StaleTemporary) QCOMPARE(readAll(stale), QByteArray("left by a crash"));
+        QStringList entriesAfter = folderEntries(folder);
+        entriesAfter.removeAll(QStringLiteral("shows.txt"));
+        QStringList expectedEntries = entriesBefore;
+        expectedEntries.removeAll(QStringLiteral("shows.txt"));
+        QCOMPARE(entriesAfter, expectedEntries);  // no temporary file is left behind
+
+        // The game goes on: back to the title screen and the same card runs again.
+        QVERIFY(gui::click(w, "cmdback"));
+        slot.show();
+        QVERIFY(gui::click(w, "cmdRunCard"));
+        QCOMPARE(w.printedLines().size(), 21);
+    }
+};
+
+QTEST_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"
