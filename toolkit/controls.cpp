@@ -33,6 +33,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget& window) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSortingEnabled(false);
         list->setUniformItemSizes(true);  // keeps a list of many thousand items quick
+        list->setLayoutMode(QListView::Batched);
         return list;
     }
     }

@@ -99,10 +99,12 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 std::unique_ptr<Form1> startUp(card::RatingSource& source) {
-    auto title = std::make_unique<Form1>(source);
     toolkit::messageBox(QStringLiteral("Korvax Zuzizidu by Hollowquill"), QStringLiteral("Welcome to Korvax Zuzizidu!"));
     // The name is asked for as a ritual of signing on; the game keeps no player's name.
     (void)toolkit::inputBox(QStringLiteral("What is your name?"), QStringLiteral("Sign on the dotted line for Korvax!"));
+    // The title window is not seen before both boxes are closed, so it is built only then:
+    // the greeting appears sooner.
+    auto title = std::make_unique<Form1>(source);
     title->show();
     return title;
 }
