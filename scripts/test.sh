@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: once with warnings as
-# errors, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# errors, once under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian
+# package and plays the packaged game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +13,8 @@ for preset in ci asan; do
     cmake --build --preset "$preset"
     echo "== $preset tests"
     ctest --preset "$preset" -j "$(nproc 2>/dev/null || echo 2)"
+    if [ "$preset" = ci ]; then
+        echo "== package"
+        bash scripts/package-check.sh build/ci
+    fi
 done

@@ -1,6 +1,7 @@
 #include "support/dialog_script.h"
 #include "support/gui.h"
 #include "support/temp_home.h"
+#include "windows/application.h"
 #include "windows/title.h"
 
 #include <QAction>
@@ -54,6 +55,8 @@ class FrontOfficeTest : public QObject {
     QString storyStatus() { return gui::find<QLabel>(storylines(), "lblStoryStatus")->text(); }
 
 private slots:
+    void initTestCase() { configureApplication(); }
+
     void init() {
         home.emplace();
         dialogs = std::make_unique<DialogScript>();
@@ -125,6 +128,20 @@ private slots:
         QVERIFY(exitItem != nullptr);
         QCOMPARE(exitItem->text(), QStringLiteral("Exit"));
         QVERIFY(exitItem->shortcut().isEmpty());
+    }
+
+    void everyWindowCarriesTheGamesIcon() {
+        start();
+        QVERIFY(gui::click(*title, "cmdRun"));
+        QVERIFY(gui::click(*title, "cmdBusiness"));
+        QVERIFY(gui::click(business(), "cmdMeeting"));
+        QVERIFY(gui::click(business(), "cmdStoryline"));
+        const QList<QWidget*> windows = shownWindows();
+        QCOMPARE(windows.size(), 5);
+        for (auto* w : windows) {
+            QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
+            QCOMPARE(w->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        }
     }
 
     void runNewCardTwiceKeepsTheBookedCard() {

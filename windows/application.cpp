@@ -1,6 +1,7 @@
 #include "windows/application.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace korvax::windows {
 
@@ -11,6 +12,11 @@ void configureApplication() {
     // The game ends through Exit or by closing the title window, never because the
     // start-up boxes were the last windows on screen.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/korvax-zuzizidu-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);  // every window of the game carries it
 }
 
 }  // namespace korvax::windows
