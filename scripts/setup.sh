@@ -8,9 +8,11 @@ packages=(
     qt6-base-dev qt6-qpa-plugins         # Qt Widgets, Qt Test and the offscreen platform
     libgtest-dev libbenchmark-dev        # the rules' tests and the benchmarks
     fonts-dejavu-core fonts-dejavu-extra fontconfig   # no fonts, no text; Condensed fits the title
+    fonts-noto-color-emoji               # emoji in show names
     locales                              # a decimal-comma locale for the number tests
     xvfb xauth xdotool x11-utils imagemagick   # playing headless and taking screenshots
     desktop-file-utils dpkg-dev file     # checking the desktop entry, building the package
+    procps bsdextrautils                 # pgrep and column, for the scripts
 )
 
 say() { echo "setup: $*"; }

@@ -68,6 +68,28 @@ private slots:
         save(w, QStringLiteral("card-generator-report"));
     }
 
+    void cardGeneratorWithOddShowNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("card-generator-long-name") << QString(10000, QLatin1Char('W')).replace(997, 1, QLatin1Char(' '));
+        QTest::newRow("card-generator-emoji-rtl") << QStringLiteral("🔥 ليلة المصارعة Night of Ze\u0301n\u0308ith 🤼");
+    }
+    void cardGeneratorWithOddShowNames() {
+        QFETCH(QString, name);
+        TempHome home;
+        DialogScript dialogs;
+        korvax::toolkit::WindowSlot<Form2> slot;
+        auto& w = slot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* box = gui::find<QLineEdit>(w, "txtshowname");
+        box->selectAll();
+        box->insert(name);
+        QVERIFY(gui::click(w, "cmdset6"));  // nothing picked: empty names
+        save(w, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-booking"));
+        QVERIFY(gui::click(w, "cmdRunCard"));
+        QCOMPARE(w.printedLines().size(), 21);
+        save(w, QString::fromLatin1(QTest::currentDataTag()));
+    }
+
     void frontOffice() {
         TempHome home;
         DialogScript dialogs;

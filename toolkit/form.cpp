@@ -47,6 +47,10 @@ QStringList wrap(const QString& line, const QFont& font, int width, int maxRows)
 
     QStringList rows;
     QTextLayout layout(text, font);
+    QTextOption option;
+    // A word wider than the window (a name of ten thousand letters) is broken too.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
         row.setLineWidth(width);
