@@ -106,9 +106,7 @@ private slots:
         korvax::toolkit::WindowSlot<Form2> slot;
         auto& w = slot.show();
         auto* box = gui::find<QLineEdit>(w, "txtshowname");
-        box->selectAll();
-        if (name.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-        else box->insert(name);
+        gui::replaceText(*box, name);
         QCOMPARE(box->text(), name);
         bookAndRun(w);
 

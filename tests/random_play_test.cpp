@@ -176,11 +176,10 @@ private:
         case Kind::EditName: {
             if (!booking()) return false;
             auto* box = gui::find<QLineEdit>(*generator(), "txtshowname");
-            box->selectAll();
-            if (act.text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-            else box->insert(act.text);
-            // Only an edit that changes the text reaches the card.
-            if (box->text() != m.showName || act.text.isEmpty() || m.showName.isEmpty()) m.showName = box->text();
+            const QString before = box->text();
+            gui::replaceText(*box, act.text);
+            // The card takes the box's text whenever it changes, and only then.
+            if (box->text() != before) m.showName = box->text();
             break;
         }
         case Kind::RunCard: {

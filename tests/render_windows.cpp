@@ -80,9 +80,7 @@ private slots:
         korvax::toolkit::WindowSlot<Form2> slot;
         auto& w = slot.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* box = gui::find<QLineEdit>(w, "txtshowname");
-        box->selectAll();
-        box->insert(name);
+        gui::replaceText(*gui::find<QLineEdit>(w, "txtshowname"), name);
         QVERIFY(gui::click(w, "cmdset6"));  // nothing picked: empty names
         save(w, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-booking"));
         QVERIFY(gui::click(w, "cmdRunCard"));

@@ -66,7 +66,7 @@ Form1::Form1(card::RatingSource& source)
     file->setObjectName(QStringLiteral("File"));
     auto* exitItem = file->addAction(QStringLiteral("Exit"));
     exitItem->setObjectName(QStringLiteral("Exit"));
-    connect(exitItem, &QAction::triggered, this, [this] { exit(); });
+    connect(exitItem, &QAction::triggered, this, [this] { exitGame(); });
 
     // On Windows the menu bar lies above the client area; a window with its menu inside
     // grows by the bar's height so the controls keep their places below it.
@@ -82,7 +82,7 @@ Form1::Form1(card::RatingSource& source)
     control<QPushButton>(*this, "cmdRun").setFocus();
 }
 
-void Form1::exit() {
+void Form1::exitGame() {
     toolkit::messageBox(farewellText());
     toolkit::endProgram();
 }

@@ -32,7 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void exit();
+    void exitGame();
 
     QMenuBar* menuBar_;
     QWidget* client_;

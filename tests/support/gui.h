@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
@@ -27,6 +28,13 @@ inline void pick(QListWidget& list, int row) {
     auto* item = list.item(row);
     list.scrollToItem(item);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+}
+
+// Replaces the box's whole text as a paste over a selection does; empty text deletes it all.
+inline void replaceText(QLineEdit& box, const QString& text) {
+    box.selectAll();
+    if (text.isEmpty()) QTest::keyClick(&box, Qt::Key_Delete);
+    else box.insert(text);
 }
 
 inline QStringList items(const QListWidget& list) {
