@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using korvax::windows::Form2;
 
@@ -86,6 +87,27 @@ private slots:
         QVERIFY(gui::click(w, "cmdRunCard"));
         QCOMPARE(w.printedLines().size(), 21);
         save(w, QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The real warning box a player meets when the results folder is missing.
+    void resultsWarning() {
+        TempHome home(false);
+        korvax::toolkit::WindowSlot<Form2> slot;
+        auto& w = slot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(gui::click(w, "cmdset6"));
+        bool saved = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((box = QApplication::activeModalWidget()) != nullptr, 5000);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            save(*box, QStringLiteral("results-warning"));
+            saved = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(gui::click(w, "cmdRunCard"));
+        QVERIFY(saved);
+        save(w, QStringLiteral("card-generator-after-warning"));
     }
 
     void frontOffice() {
