@@ -13,8 +13,10 @@ void configureApplication() {
     // start-up boxes were the last windows on screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Title bars and task bars want the small sizes; menus and launchers take the large ones
+    // from the installed icon theme. Decoding the large ones here would slow the greeting.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/korvax-zuzizidu-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);  // every window of the game carries it
 }
