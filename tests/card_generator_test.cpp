@@ -71,6 +71,9 @@ private slots:
         QCOMPARE(gui::find(w, "cmdback")->geometry(), QRect(552, 144, 113, 33));
         QCOMPARE(gui::find(w, "txtshowname")->toolTip(), QStringLiteral("Set the name of the show"));
         QCOMPARE(gui::find(w, "cmdset4")->toolTip(), QStringLiteral("Set the match as match 4."));
+        QCOMPARE(gui::find(w, "cmdset4")->accessibleName(), QStringLiteral("Set Match 4"));
+        QCOMPARE(gui::find(w, "List1")->accessibleName(), QStringLiteral("Winner"));
+        QCOMPARE(gui::find(w, "List3")->accessibleName(), QStringLiteral("Card preview"));
         w.resize(900, 700);
         QCOMPARE(gui::find(w, "cmdset")->geometry(), QRect(16, 304, 145, 33));
     }

@@ -48,7 +48,8 @@ void buildControls(QWidget& window, std::span<const ControlSpec> table) {
         widget->setObjectName(QString::fromLatin1(spec.name));
         widget->setGeometry(spec.place.toPixels());
         if (spec.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(spec.tooltip));
-        widget->setAccessibleName(spec.caption[0] != '\0' ? QString::fromUtf8(spec.caption) : widget->objectName());
+        const char* spoken = spec.accessibleName[0] != '\0' ? spec.accessibleName : spec.caption;
+        widget->setAccessibleName(spoken[0] != '\0' ? QString::fromUtf8(spoken) : widget->objectName());
         widget->setVisible(spec.visible);
     }
 }

@@ -21,6 +21,8 @@ struct ControlSpec {
     const char* tooltip;
     TwipsRect place;
     bool visible = true;
+    // What assistive tools call a control that has no caption of its own, such as a list.
+    const char* accessibleName = "";
 };
 
 // Creates the controls of a table on a window, each named and placed as its row says,

@@ -20,14 +20,14 @@ constexpr toolkit::ControlSpec kControls[] = {
     {"lblWrestler", ControlKind::Label, "Wrestler", "", {240, 120, 2415, 300}},
     {"lblOpponent", ControlKind::Label, "Opponent", "", {2880, 120, 2415, 300}},
     {"lblKind", ControlKind::Label, "Storyline", "", {5520, 120, 2355, 300}},
-    {"lstWrestler", ControlKind::List, "", "", {240, 420, 2415, 2700}},
-    {"lstOpponent", ControlKind::List, "", "", {2880, 420, 2415, 2700}},
-    {"lstKind", ControlKind::List, "", "", {5520, 420, 2355, 900}},
+    {"lstWrestler", ControlKind::List, "", "", {240, 420, 2415, 2700}, true, "Wrestler"},
+    {"lstOpponent", ControlKind::List, "", "", {2880, 420, 2415, 2700}, true, "Opponent"},
+    {"lstKind", ControlKind::List, "", "", {5520, 420, 2355, 900}, true, "Storyline"},
     {"cmdStartStory", ControlKind::Button, "Start storyline", "Start a storyline between the two wrestlers",
      {5520, 1500, 2355, 495}},
     {"lblStoryStatus", ControlKind::Label, "", "", {240, 3240, 7635, 375}},
     {"lblCurrent", ControlKind::Label, "Current storylines", "", {240, 3660, 5295, 300}},
-    {"lstStories", ControlKind::List, "", "", {240, 3960, 5295, 1800}},
+    {"lstStories", ControlKind::List, "", "", {240, 3960, 5295, 1800}, true, "Current storylines"},
     {"cmdEndStory", ControlKind::Button, "End storyline", "End the selected storyline", {5760, 3960, 2115, 495}},
 };
 
