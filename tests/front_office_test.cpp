@@ -1,6 +1,7 @@
 #include "support/dialog_script.h"
 #include "support/gui.h"
 #include "support/temp_home.h"
+#include "toolkit/controls.h"
 #include "windows/application.h"
 #include "windows/title.h"
 
@@ -253,7 +254,7 @@ private slots:
         QCOMPARE(meeting.windowTitle(), QStringLiteral("Meeting"));
         QVERIFY(meeting.printedLines().isEmpty());
         QStringList script;
-        for (auto line : MeetingScript) script.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        for (auto line : MeetingScript) script.append(korvax::toolkit::qtText(line));
         QVERIFY(gui::click(meeting, "cmdstart"));
         QVERIFY(gui::click(meeting, "cmdstart"));
         QCOMPARE(meeting.printedLines(), script);

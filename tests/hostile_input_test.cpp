@@ -1,9 +1,6 @@
 // Odd show names and a results file that cannot be written, through the real card generator.
-#include "support/dialog_script.h"
+#include "support/card_generator_on_screen.h"
 #include "support/gui.h"
-#include "support/temp_home.h"
-#include "toolkit/window_slot.h"
-#include "windows/card_generator.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,10 +98,8 @@ private slots:
 
     void anyShowNameIsTakenAsItIs() {
         QFETCH(QString, name);
-        TempHome home;
-        DialogScript dialogs;
-        korvax::toolkit::WindowSlot<Form2> slot;
-        auto& w = slot.show();
+        CardGeneratorOnScreen game;
+        auto& w = game.window();
         auto* box = gui::find<QLineEdit>(w, "txtshowname");
         gui::replaceText(*box, name);
         QCOMPARE(box->text(), name);
@@ -118,8 +113,8 @@ private slots:
         QCOMPARE(report[2], QStringLiteral("by DQ"));
         QCOMPARE(report[18], QStringLiteral("Show ratings;"));
         QVERIFY(!w.grab().isNull());  // draws without trouble
-        QVERIFY(dialogs.boxes.isEmpty());
-        QVERIFY(isResultsFile(readAll(home.resultsFile())));
+        QVERIFY(game.dialogs.boxes.isEmpty());
+        QVERIFY(isResultsFile(readAll(game.home.resultsFile())));
     }
 
     void aResultsFileFaultNeverCostsTheReportOrThePreviousResults_data() {
@@ -136,17 +131,18 @@ private slots:
     void aResultsFileFaultNeverCostsTheReportOrThePreviousResults() {
         QFETCH(Fault, fault);
         QFETCH(QString, reason);
-        TempHome home(fault != Fault::MissingFolder && fault != Fault::FolderIsAFile);
-        const QString folder = home.path() + QStringLiteral("/Tendrel/korvax");
-        const QString file = home.resultsFile();
-        const QString elsewhere = home.path() + QStringLiteral("/elsewhere.txt");
+        CardGeneratorOnScreen game(fault != Fault::MissingFolder && fault != Fault::FolderIsAFile);
+        const QString home = game.home.path();
+        const QString folder = home + QStringLiteral("/Tendrel/korvax");
+        const QString file = game.home.resultsFile();
+        const QString elsewhere = home + QStringLiteral("/elsewhere.txt");
         const QString stale = file + QStringLiteral(".1234.tmp");
         std::optional<SmallDisk> disk;
 
         switch (fault) {
         case Fault::MissingFolder: break;
         case Fault::FolderIsAFile:
-            QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Tendrel")));
+            QVERIFY(QDir(home).mkpath(QStringLiteral("Tendrel")));
             QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
             break;
         case Fault::TargetIsAFolder: QVERIFY(QDir(folder).mkpath(QStringLiteral("shows.txt/inside"))); break;
@@ -178,10 +174,9 @@ private slots:
         const QByteArray before = readAll(file);
         const QStringList entriesBefore = folderEntries(folder);
 
-        DialogScript dialogs;
+        auto& dialogs = game.dialogs;
         QStringList reportDuringWarning;
-        korvax::toolkit::WindowSlot<Form2> slot;
-        auto& w = slot.show();
+        auto& w = game.window();
         dialogs.onBox = [&] { reportDuringWarning = w.printedLines(); };
         bookAndRun(w);
 
@@ -211,7 +206,7 @@ private slots:
 
         // The game goes on: back to the title screen and the same card runs again.
         QVERIFY(gui::click(w, "cmdback"));
-        slot.show();
+        game.window();
         QVERIFY(gui::click(w, "cmdRunCard"));
         QCOMPARE(w.printedLines().size(), 21);
     }

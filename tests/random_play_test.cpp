@@ -7,6 +7,7 @@
 #include "support/gui.h"
 #include "support/temp_home.h"
 #include "content/federation.h"
+#include "toolkit/controls.h"
 #include "windows/title.h"
 
 #include <QFile>
@@ -102,9 +103,9 @@ struct Model {
     korvax::card::RatingSource ratings;
 };
 
-QString roster(int row) { return QString::fromUtf8(korvax::content::Roster[static_cast<std::size_t>(row)].data()); }
+QString roster(int row) { return korvax::toolkit::qtText(korvax::content::Roster[static_cast<std::size_t>(row)]); }
 QString finishChoice(int row) {
-    return QString::fromUtf8(korvax::content::FinishChoices[static_cast<std::size_t>(row)].data());
+    return korvax::toolkit::qtText(korvax::content::FinishChoices[static_cast<std::size_t>(row)]);
 }
 QString asCardText(const QString& text) { return QString::fromUtf8(text.toUtf8()); }
 QString number(double value) { return QString::number(value, 'g', 15); }

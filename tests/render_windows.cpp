@@ -1,6 +1,7 @@
 // Renders every window of the game in each of its views to PNG files, so a person can look
 // at what a player sees: captions, fonts, clipped texts, the report. Also a test: a window
 // that renders blank or clips a caption fails it.
+#include "support/card_generator_on_screen.h"
 #include "support/dialog_script.h"
 #include "support/gui.h"
 #include "support/temp_home.h"
@@ -43,10 +44,8 @@ class RenderWindows : public QObject {
 
 private slots:
     void cardGenerator() {
-        TempHome home;
-        DialogScript dialogs;
-        korvax::toolkit::WindowSlot<Form2> slot;
-        auto& w = slot.show();
+        CardGeneratorOnScreen game;
+        auto& w = game.window();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         captionsFit(w);
         save(w, QStringLiteral("card-generator-booking"));
@@ -76,10 +75,8 @@ private slots:
     }
     void cardGeneratorWithOddShowNames() {
         QFETCH(QString, name);
-        TempHome home;
-        DialogScript dialogs;
-        korvax::toolkit::WindowSlot<Form2> slot;
-        auto& w = slot.show();
+        CardGeneratorOnScreen game;
+        auto& w = game.window();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         gui::replaceText(*gui::find<QLineEdit>(w, "txtshowname"), name);
         QVERIFY(gui::click(w, "cmdset6"));  // nothing picked: empty names

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string_view>
 
 namespace korvax::toolkit {
 
@@ -39,6 +40,17 @@ Control& control(const QWidget& window, const char* name) {
 
 // Chains the focus order through the named controls, first to last.
 void setTabOrder(const QWidget& window, std::initializer_list<const char*> names);
+
+// The game keeps its texts as UTF-8; Qt shows them as QString.
+inline QString qtText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Appends every entry of a table, in order, as the list's last items.
+template <class Table>
+void appendAll(QListWidget& list, const Table& table) {
+    for (std::string_view entry : table) list.addItem(qtText(entry));
+}
 
 // The text of the selected item; empty when nothing is selected. The current item is not
 // the selection: a list that takes the focus makes its first row current without picking it.

@@ -1,5 +1,7 @@
 #include "toolkit/form.h"
 
+#include "toolkit/controls.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -21,7 +23,7 @@ Form::Form(const char* name, const char* caption, TwipsRect clientArea) {
 }
 
 void Form::Surface::printLine(std::string_view text) {
-    form_.lines_.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    form_.lines_.append(qtText(text));
     form_.update();
 }
 

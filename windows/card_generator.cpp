@@ -39,11 +39,6 @@ constexpr const char* kSetMatchButtons[card::kMatchCount] = {"cmdset", "cmdset2"
 constexpr const char* kBookingControls[] = {"txtshowname", "lblshowname", "List1", "List2", "List3", "List4",
                                             "cmdset", "cmdset2", "cmdset3", "cmdset4", "cmdset5", "cmdset6"};
 
-template <std::size_t N>
-void fill(QListWidget& list, const content::Table<N>& table) {
-    for (auto entry : table) list.addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
-}
-
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
@@ -66,9 +61,9 @@ Form2::Form2(std::filesystem::path resultsFile, card::RatingSource& source)
 }
 
 void Form2::opening() {
-    fill(control<QListWidget>(*this, "List1"), content::Roster);
-    fill(control<QListWidget>(*this, "List2"), content::Roster);
-    fill(control<QListWidget>(*this, "List4"), content::FinishChoices);
+    toolkit::appendAll(control<QListWidget>(*this, "List1"), content::Roster);
+    toolkit::appendAll(control<QListWidget>(*this, "List2"), content::Roster);
+    toolkit::appendAll(control<QListWidget>(*this, "List4"), content::FinishChoices);
 }
 
 void Form2::setMatch(int n) {

@@ -47,12 +47,9 @@ frmStoryline::frmStoryline() : Form("frmStoryline", "Storyline Generator", {1005
 }
 
 void frmStoryline::opening() {
-    for (auto name : content::Roster) {
-        const auto text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        control<QListWidget>(*this, "lstWrestler").addItem(text);
-        control<QListWidget>(*this, "lstOpponent").addItem(text);
-    }
-    for (const char* kind : StorylineKinds) control<QListWidget>(*this, "lstKind").addItem(QString::fromUtf8(kind));
+    toolkit::appendAll(control<QListWidget>(*this, "lstWrestler"), content::Roster);
+    toolkit::appendAll(control<QListWidget>(*this, "lstOpponent"), content::Roster);
+    toolkit::appendAll(control<QListWidget>(*this, "lstKind"), StorylineKinds);
 }
 
 void frmStoryline::startStoryline() {
