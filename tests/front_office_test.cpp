@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -269,6 +271,28 @@ private slots:
         QVERIFY(gui::click(business(), "cmdMeeting"));
         QCOMPARE(business().meeting().get(), &meeting);
         QVERIFY(meeting.isVisible());
+    }
+
+    // A hidden window gives its pixels back; shown again, it is painted whole, not blank.
+    void aHiddenWindowHoldsNoPixelsAndIsWholeWhenShownAgain() {
+        start();
+        QVERIFY(gui::click(business(), "cmdMeeting"));
+        auto& meeting = *business().meeting().get();
+        QVERIFY(gui::click(meeting, "cmdstart"));
+        QVERIFY(QTest::qWaitForWindowExposed(&meeting));
+        const QSize full = meeting.size();
+        QTRY_COMPARE(meeting.backingStore()->size(), full);
+
+        QVERIFY(gui::click(meeting, "cmdEndMeeting"));
+        QVERIFY(meeting.backingStore()->size().isEmpty());
+        QCOMPARE(title->backingStore()->size(), title->size());  // windows on screen keep theirs
+
+        QVERIFY(gui::click(business(), "cmdMeeting"));
+        QVERIFY(QTest::qWaitForWindowExposed(&meeting));
+        QTRY_COMPARE(meeting.backingStore()->size(), full);
+        QCOMPARE(meeting.printedLines().size(), 8);
+        const QImage onScreen = meeting.screen()->grabWindow(meeting.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(onScreen, meeting.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void storylinesStartAndEnd() {

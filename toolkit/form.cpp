@@ -2,6 +2,8 @@
 
 #include "toolkit/controls.h"
 
+#include <QBackingStore>
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -87,6 +89,16 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) rowsWidth_ = -1;
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A hidden window keeps its controls and printed lines but has no pixels to show. Its
+    // backing store (four bytes a pixel) is given back, so a session costs only the windows
+    // on screen; Qt makes a new one and paints the whole window before it is seen again.
+    // A minimised window is hidden spontaneously and keeps its store for a quick restore.
+    if (event->spontaneous()) return;
+    if (auto* store = backingStore()) store->resize(QSize(0, 0));
 }
 
 void Form::paintEvent(QPaintEvent* event) {
