@@ -1,6 +1,9 @@
 // The game's own start, exactly as main does it, with a probe that answers the start-up boxes
-// and notes when each window is shown. "session" then plays a whole session first: every
-// window, ten cards booked and run, then File > Exit.
+// and notes when each window is shown. "session" then plays a whole session first, as a player
+// would: ten cards booked and run, each closed with "Back to title screen"; the business window,
+// a meeting held and ended, the storyline tools; then File > Exit. "crowded" plays the same but
+// closes nothing, so every window is on screen together at the end. Each step lets the windows
+// paint, as they would in front of a player.
 #include "startup_probe.h"
 #include "windows/application.h"
 #include "windows/title.h"
@@ -15,9 +18,10 @@ namespace {
 
 void click(const QWidget& window, const QString& name) {
     window.findChild<QPushButton*>(name)->click();
+    QApplication::processEvents();  // the paints a player would see before the next click
 }
 
-void playSession(korvax::windows::Form1& title) {
+void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
     click(title, QStringLiteral("cmdRun"));
     auto& generator = *title.cardGenerator().get();
     for (int card = 0; card < 10; ++card) {
@@ -28,14 +32,15 @@ void playSession(korvax::windows::Form1& title) {
             click(generator, n == 1 ? QStringLiteral("cmdset") : QStringLiteral("cmdset%1").arg(n));
         }
         click(generator, QStringLiteral("cmdRunCard"));
-        generator.repaint();
+        if (card == 9 && !closeWhenDone) break;
         click(generator, QStringLiteral("cmdback"));
-        click(title, QStringLiteral("cmdRun"));
+        if (card < 9) click(title, QStringLiteral("cmdRun"));
     }
     click(title, QStringLiteral("cmdBusiness"));
     auto& business = *title.business().get();
     click(business, QStringLiteral("cmdMeeting"));
     click(*business.meeting().get(), QStringLiteral("cmdstart"));
+    if (closeWhenDone) click(*business.meeting().get(), QStringLiteral("cmdEndMeeting"));
     click(business, QStringLiteral("cmdStoryline"));
     title.findChild<QAction*>(QStringLiteral("Exit"))->trigger();  // the farewell box is answered too
 }
@@ -44,11 +49,12 @@ void playSession(korvax::windows::Form1& title) {
 
 int main(int argc, char* argv[]) {
     const bool session = argc > 1 && std::strcmp(argv[1], "session") == 0;
+    const bool crowded = argc > 1 && std::strcmp(argv[1], "crowded") == 0;
     QApplication app(argc, argv);
     korvax::windows::configureApplication();
     StartupProbe probe(QStringLiteral("Korvax Zuzizidu"));
     std::unique_ptr<korvax::windows::Form1> title;
-    if (session) probe.onLastWindow = [&title] { playSession(*title); };
+    if (session || crowded) probe.onLastWindow = [&title, session] { playSession(*title, session); };
     title = korvax::windows::startUp();
     const int status = QApplication::exec();
     probe.print();

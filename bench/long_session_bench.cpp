@@ -39,6 +39,9 @@ void fillPreview(QListWidget& preview, int items) {
     QStringList batch;
     for (int i = 0; i < items / 3; ++i) batch << QStringLiteral("Vexen") << QStringLiteral("Vs") << QStringLiteral("JRZ");
     preview.addItems(batch);
+    // The player clicks on a window that has been painted: settle before the clock starts.
+    (void)preview.window()->grab();
+    QApplication::processEvents();
 }
 
 }  // namespace

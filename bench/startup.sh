@@ -10,6 +10,7 @@ baseline="$build/bench/korvax-baseline"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else print v[int((NR + 1) / 2)] }'; }
 ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) / 1e6 }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 row() { printf '%s\t%s\t%s\t%s\n' "$@"; }
 shown() { awk -v t="$2" '$1 == "shown" { title = $2; for (i = 3; i < NF; ++i) title = title " " $i; if (title == t) { print $NF; exit } }' <<<"$1"; }
@@ -20,9 +21,11 @@ xvfb_pid=""
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$home"; }
 trap cleanup EXIT
 
+peak_rss() { HOME="$home" QT_QPA_PLATFORM=$platform "$@" 2>/dev/null | awk '$1 == "peak_rss_kib" { print $2 }'; }
+
 # Offscreen: the probe answers the boxes the moment they are shown and notes the times.
 measure_offscreen() {
-    local platform=$1 g_greet=() g_title=() b_greet=() g_rss=() b_rss=() start out i
+    local platform=$1 g_greet=() g_title=() b_greet=() g_rss=() b_rss=() c_rss=() bc_rss=() start out i
     game_run() {
         start=$(date +%s%N)
         out=$(HOME="$home" QT_QPA_PLATFORM=$platform "$probe" 2>/dev/null)
@@ -38,20 +41,25 @@ measure_offscreen() {
     for i in $(seq "$runs"); do
         # Taking turns at going first, so neither program always finds the caches warmer.
         if [ $((i % 2)) = 0 ]; then game_run; baseline_run; else baseline_run; game_run; fi
-        out=$(HOME="$home" QT_QPA_PLATFORM=$platform "$probe" session 2>/dev/null)
-        g_rss+=("$(awk '$1 == "peak_rss_kib" { print $2 }' <<<"$out")")
+        g_rss+=("$(peak_rss "$probe" session)")
+        c_rss+=("$(peak_rss "$probe" crowded)")
+        bc_rss+=("$(peak_rss "$baseline" --probe crowded)")
     done
-    local gg gt bg gr br
+    local gg gt bg gr br cr bcr
     gg=$(printf '%s\n' "${g_greet[@]}" | median); gt=$(printf '%s\n' "${g_title[@]}" | median)
     bg=$(printf '%s\n' "${b_greet[@]}" | median)
     gr=$(printf '%s\n' "${g_rss[@]}" | median); br=$(printf '%s\n' "${b_rss[@]}" | median)
+    cr=$(printf '%s\n' "${c_rss[@]}" | median); bcr=$(printf '%s\n' "${bc_rss[@]}" | median)
     row "[$platform] launch to greeting box, game" "$gg" ms ""
     row "[$platform] launch to greeting box, bare Qt" "$bg" ms ""
     row "[$platform] greeting box ratio game/bare" "$(ratio "$gg" "$bg")" "" "<= 1.10"
     row "[$platform] launch to title window, game (boxes answered at once)" "$gt" ms ""
-    row "[$platform] peak memory, full session (10 cards, every window)" "$((gr / 1024))" MiB ""
-    row "[$platform] peak memory, bare Qt with the greeting box" "$((br / 1024))" MiB ""
+    row "[$platform] peak memory, a player's session (10 cards, every window)" "$(mib "$gr")" MiB ""
+    row "[$platform] peak memory, bare Qt with the greeting box" "$(mib "$br")" MiB ""
     row "[$platform] peak memory ratio game/bare" "$(ratio "$gr" "$br")" "" "<= 1.15"
+    row "[$platform] peak memory, every window on screen at once, game" "$(mib "$cr")" MiB ""
+    row "[$platform] peak memory, bare Qt with five empty windows of the game's sizes" "$(mib "$bcr")" MiB ""
+    row "[$platform] peak memory ratio, same windows on screen, game/bare" "$(ratio "$cr" "$bcr")" "" ""
 }
 
 measure_offscreen offscreen
