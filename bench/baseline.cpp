@@ -14,7 +14,6 @@ int main(int argc, char* argv[]) {
     const bool probing = argc > 1 && std::strcmp(argv[1], "--probe") == 0;
     const bool crowded = probing && argc > 2 && std::strcmp(argv[2], "crowded") == 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvax Zuzizidu"));
     std::unique_ptr<StartupProbe> probe;
     if (probing) probe = std::make_unique<StartupProbe>(QString());
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Welcome to Korvax Zuzizidu!"),

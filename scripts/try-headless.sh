@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game end to end on a virtual X screen (Xvfb): answers the start-up boxes, books
-# and runs a card, holds a meeting, starts a storyline and leaves through File > Exit, taking
-# a screenshot at each step. Usage: try-headless.sh [game binary] [screenshot folder]
+# and runs a card, opens it again, holds a meeting, calls it again, starts a storyline and
+# leaves through File > Exit, taking a screenshot at each step.
+# Usage: try-headless.sh [game binary] [screenshot folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,6 +51,18 @@ typed() { xdotool windowfocus --sync "$1"; xdotool type --delay 20 "$2"; sleep 0
 # Clicks at a point of a window's client area, in pixels.
 # Without a window manager nothing comes to the front by itself: raise the window first.
 click() { xdotool windowraise "$1" mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+# A window manager shows _NET_WM_NAME in the caption bar: it must be the window's own caption.
+caption_is() {
+    local shown
+    shown=$(xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+    [ "$shown" = "$2" ] || { step "a caption shows \"$shown\" where \"$2\" was meant"; exit 1; }
+}
+# With no window manager, X stacks windows as the game asks: the one shown last is on top.
+on_top() {
+    local top
+    top=$(xwininfo -root -children | awk '$1 ~ /^0x/ && /"korvax-zuzizidu"/ { print $1; exit }')
+    [ "$((top))" = "$(($1))" ] || { step "window $1 is not in front after it was shown again"; exit 1; }
+}
 shot() { import -window root "$shots/$1.png"; step "screenshot $shots/$1.png"; }
 
 HOME="$home" QT_QPA_PLATFORM=xcb "$game" &
@@ -58,6 +71,7 @@ game_pid=$!
 greeting=$(window 'Welcome to Korvax Zuzizidu!')
 sleep 0.3
 shot xvfb-1-greeting
+caption_is "$greeting" 'Welcome to Korvax Zuzizidu!'
 keys "$greeting" Return
 name=$(window 'Sign on the dotted line for Korvax!')
 typed "$name" "Zed"
@@ -67,10 +81,12 @@ keys "$name" Return
 title=$(window 'Korvax Zuzizidu')
 sleep 0.5
 shot xvfb-3-title
+caption_is "$title" 'Korvax Zuzizidu'
 menu=$(( $(xdotool getwindowgeometry "$title" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 400 ))
 click "$title" 216 $((menu + 124))   # Run new Card
 
 generator=$(window 'Korvax Card Generator')
+caption_is "$generator" 'Korvax Card Generator'
 click "$generator" 230 250           # the show name box
 keys "$generator" ctrl+a
 typed "$generator" "Korvax Rampage"
@@ -88,6 +104,13 @@ click "$generator" 600 64            # Run Card
 sleep 0.3
 shot xvfb-5-card-report
 click "$generator" 608 160           # Back to title screen
+click "$title" 216 $((menu + 124))   # Run new Card again: the same card, ready to run
+generator=$(window 'Korvax Card Generator')
+sleep 0.3
+shot xvfb-6-card-again
+on_top "$generator"
+click "$generator" 600 64            # Run Card
+click "$generator" 608 160           # Back to title screen
 
 click "$title" 216 $((menu + 284))   # Korvax Business
 business=$(window 'Korvax Business')
@@ -95,19 +118,26 @@ click "$business" 152 168            # Call a meeting
 meeting=$(window 'Meeting')
 click "$meeting" 132 340             # Start Meeting
 sleep 0.3
-shot xvfb-6-meeting
+shot xvfb-7-meeting
+click "$meeting" 396 340             # End Meeting
+click "$business" 152 168            # Call a meeting again
+meeting=$(window 'Meeting')
+sleep 0.3
+shot xvfb-8-meeting-again
+on_top "$meeting"
+caption_is "$meeting" 'Meeting'
 click "$meeting" 396 340             # End Meeting
 click "$business" 408 168            # Storyline Generator
 stories=$(window 'Storyline Generator')
 click "$stories" 60 74; click "$stories" 240 190; click "$stories" 420 35
 click "$stories" 446 116             # Start storyline
-shot xvfb-7-storylines
+shot xvfb-9-storylines
 
 click "$title" 18 8                  # File
 sleep 0.3
 keys "$title" Down Return
 sleep 0.5
-shot xvfb-8-farewell
+shot xvfb-10-farewell
 xdotool key Return
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$game_pid" 2>/dev/null; then step "the game did not end after File > Exit"; exit 1; fi

@@ -29,7 +29,7 @@ class DialogsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName(QStringLiteral("Korvax Zuzizidu")); }
+    void initTestCase() { korvax::toolkit::setApplicationTitle(QStringLiteral("Korvax Zuzizidu")); }
 
     void messageBoxShowsItsTextWithOkOnly_data() {
         QTest::addColumn<QString>("title");

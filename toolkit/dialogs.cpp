@@ -1,6 +1,5 @@
 #include "toolkit/dialogs.h"
 
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -9,14 +8,15 @@ namespace korvax::toolkit {
 namespace {
 
 DialogAnswerer* answerer = nullptr;
+QString applicationTitle;
 
-QString boxTitle(const QString& title) {
-    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-}
+QString boxTitle(const QString& title) { return title.isEmpty() ? applicationTitle : title; }
 
 }  // namespace
 
 void setDialogAnswerer(DialogAnswerer* replacement) { answerer = replacement; }
+
+void setApplicationTitle(const QString& title) { applicationTitle = title; }
 
 void messageBox(const QString& prompt, const QString& title, BoxIcon icon) {
     if (answerer != nullptr) {

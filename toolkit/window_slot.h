@@ -19,13 +19,12 @@ public:
             window_ = make_();
             window_->opening();
         }
-        if (window_->isVisible()) {
-            // Already on screen, perhaps behind another window: bring it to the front.
-            window_->raise();
-            window_->activateWindow();
-        } else {
-            window_->show();
-        }
+        window_->show();
+        // Shown again, or already on screen behind another window: either way it comes to the
+        // front. X keeps a window's old place in the stack when it is mapped again, so without
+        // a window manager a window shown a second time would open behind the others.
+        window_->raise();
+        window_->activateWindow();
         return *window_;
     }
 

@@ -1,5 +1,7 @@
 #include "windows/application.h"
 
+#include "toolkit/dialogs.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -19,8 +21,7 @@ void configureApplication() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     QApplication::setApplicationName(QStringLiteral("korvax-zuzizidu"));
-    // Boxes without a title of their own carry this one.
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvax Zuzizidu"));
+    toolkit::setApplicationTitle(QStringLiteral("Korvax Zuzizidu"));
     // The game ends through Exit or by closing the title window, never because the
     // start-up boxes were the last windows on screen.
     QApplication::setQuitOnLastWindowClosed(false);
