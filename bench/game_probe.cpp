@@ -29,7 +29,7 @@ void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
             generator.findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow((card + n) % 15);
             generator.findChild<QListWidget*>(QStringLiteral("List2"))->setCurrentRow((card * n) % 15);
             generator.findChild<QListWidget*>(QStringLiteral("List4"))->setCurrentRow((card + 5 * n) % 33);
-            click(generator, n == 1 ? QStringLiteral("cmdset") : QStringLiteral("cmdset%1").arg(n));
+            click(generator, QString::fromLatin1(korvax::windows::Form2::setMatchButton(n)));
         }
         click(generator, QStringLiteral("cmdRunCard"));
         if (card == 9 && !closeWhenDone) break;

@@ -23,8 +23,9 @@ trap cleanup EXIT
 
 peak_rss() { HOME="$home" QT_QPA_PLATFORM=$platform "$@" 2>/dev/null | awk '$1 == "peak_rss_kib" { print $2 }'; }
 
-# Offscreen: the probe answers the boxes the moment they are shown and notes the times.
-measure_offscreen() {
+# On a given platform, the probe answers the boxes the moment they are shown and notes the
+# times; the same probes play the sessions whose peak memory is taken.
+measure_in_process() {
     local platform=$1 g_greet=() g_title=() b_greet=() g_rss=() b_rss=() c_rss=() bc_rss=() start out i
     game_run() {
         start=$(date +%s%N)
@@ -62,7 +63,7 @@ measure_offscreen() {
     row "[$platform] peak memory ratio, same windows on screen, game/bare" "$(ratio "$cr" "$bcr")" "" ""
 }
 
-measure_offscreen offscreen
+measure_in_process offscreen
 
 # Instructions from launch to the greeting box's modal loop: a count, steady on a busy machine.
 if command -v valgrind >/dev/null; then
@@ -125,7 +126,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     row "[xvfb] greeting box ratio game/bare" "$(ratio "$gg" "$bg")" "" "<= 1.10"
     row "[xvfb] launch to title window mapped, game (boxes answered by xdotool)" "$(printf '%s\n' "${g_title[@]}" | median)" ms ""
     [ "$missed" = 0 ] || row "[xvfb] runs left out (a window never showed)" "$missed" "" ""
-    measure_offscreen xcb
+    measure_in_process xcb
 else
     row "[xvfb] not measured: Xvfb or xdotool missing" "" "" ""
 fi

@@ -1,15 +1,11 @@
-#include "support/dialog_script.h"
+#include "support/card_generator_on_screen.h"
 #include "support/gui.h"
-#include "support/temp_home.h"
-#include "toolkit/window_slot.h"
-#include "windows/card_generator.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 using korvax::windows::Form2;
@@ -17,36 +13,23 @@ using korvax::windows::Form2;
 class CardGeneratorTest : public QObject {
     Q_OBJECT
 
-    std::optional<TempHome> home;
-    std::unique_ptr<korvax::card::RatingSource> source;
-    std::unique_ptr<korvax::toolkit::WindowSlot<Form2>> slot;
-    std::unique_ptr<DialogScript> dialogs;
+    std::optional<CardGeneratorOnScreen> game;
 
-    Form2& window() { return slot->show(); }
-    Form2& existing() { return slot->get() != nullptr ? *slot->get() : slot->show(); }
+    Form2& window() { return game->window(); }
+    Form2& existing() { return game->existing(); }
     QListWidget& list(const char* name) { return *gui::find<QListWidget>(existing(), name); }
-    QStringList report() { return slot->get()->printedLines(); }
+    QStringList report() { return game->slot.get()->printedLines(); }
 
     void book(int match, int winner, int loser, int finish) {
         gui::pick(list("List1"), winner);
         gui::pick(list("List2"), loser);
         gui::pick(list("List4"), finish);
-        QVERIFY(gui::click(existing(), match == 1 ? "cmdset" : qPrintable(QStringLiteral("cmdset%1").arg(match))));
+        QVERIFY(gui::click(existing(), Form2::setMatchButton(match)));
     }
 
 private slots:
-    void init() {
-        home.emplace();
-        source = std::make_unique<korvax::card::RatingSource>();
-        dialogs = std::make_unique<DialogScript>();
-        slot = std::make_unique<korvax::toolkit::WindowSlot<Form2>>(
-            [this] { return std::make_unique<Form2>(korvax::card::defaultResultsPath(), *source); });
-    }
-    void cleanup() {
-        slot.reset();
-        dialogs.reset();
-        home.reset();
-    }
+    void init() { game.emplace(); }
+    void cleanup() { game.reset(); }
 
     void opensWithFilledListsAndNothingPicked() {
         auto& w = window();
@@ -218,28 +201,28 @@ private slots:
         auto& w = window();
         QVERIFY(gui::click(w, "cmdset6"));
         QVERIFY(gui::click(w, "cmdRunCard"));
-        QFile file(home->resultsFile());
+        QFile file(game->home.resultsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("\"Korvax\",5.81472367048264\r\n\"Draymor\",5.13547694683075\r\n"));
-        QVERIFY(dialogs->boxes.isEmpty());
+        QVERIFY(game->dialogs.boxes.isEmpty());
     }
 
     void aMissingResultsFolderIsAWarningAndTheReportStays() {
-        home.emplace(false);
+        game.emplace(false);
         auto& w = window();
         QStringList reportWhileWarning;
-        dialogs->onBox = [&] { reportWhileWarning = report(); };
+        game->dialogs.onBox = [&] { reportWhileWarning = report(); };
         QVERIFY(gui::click(w, "cmdset6"));
         QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(dialogs->boxes.size(), 1);
-        const auto& box = dialogs->boxes.first();
+        QCOMPARE(game->dialogs.boxes.size(), 1);
+        const auto& box = game->dialogs.boxes.first();
         QCOMPARE(box.icon, korvax::toolkit::BoxIcon::Warning);
-        QVERIFY2(box.prompt.contains(home->resultsFile()), qPrintable(box.prompt));
+        QVERIFY2(box.prompt.contains(game->home.resultsFile()), qPrintable(box.prompt));
         QVERIFY2(box.prompt.contains(QStringLiteral("does not exist")), qPrintable(box.prompt));
         QCOMPARE(reportWhileWarning.size(), 21);
         QCOMPARE(report().size(), 21);
         QVERIFY(gui::find(w, "cmdback")->isVisible());
-        QVERIFY(!QFile::exists(home->resultsFile()));
+        QVERIFY(!QFile::exists(game->home.resultsFile()));
     }
 
     void theReportSurvivesAResizeAndARepaint() {

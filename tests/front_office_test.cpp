@@ -202,7 +202,7 @@ private slots:
                 gui::pick(*gui::find<QListWidget>(generator, "List1"), (card + n) % 15);
                 gui::pick(*gui::find<QListWidget>(generator, "List2"), (card * n) % 15);
                 gui::pick(*gui::find<QListWidget>(generator, "List4"), (card + 5 * n) % 33);
-                QVERIFY(gui::click(generator, n == 1 ? "cmdset" : qPrintable(QStringLiteral("cmdset%1").arg(n))));
+                QVERIFY(gui::click(generator, Form2::setMatchButton(n)));
             }
             QVERIFY(gui::click(generator, "cmdRunCard"));
             QCOMPARE(generator.printedLines().size(), 21);

@@ -165,7 +165,7 @@ private:
             break;
         case Kind::SetMatch: {
             if (!booking()) return false;
-            click(generator(), act.a == 1 ? "cmdset" : qPrintable(QStringLiteral("cmdset%1").arg(act.a)));
+            click(generator(), korvax::windows::Form2::setMatchButton(act.a));
             auto& slot = m.booked[static_cast<std::size_t>(act.a - 1)];
             slot.winner = m.picked[0] >= 0 ? roster(m.picked[0]) : QString();
             slot.loser = m.picked[1] >= 0 ? roster(m.picked[1]) : QString();

@@ -54,12 +54,11 @@ private slots:
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Korvax Rampage"));
         const int picks[6][3] = {{0, 12, 14}, {3, 7, 32}, {5, 6, 6}, {10, 11, 10}, {1, 2, 16}, {13, 14, 21}};
-        const char* buttons[6] = {"cmdset", "cmdset2", "cmdset3", "cmdset4", "cmdset5", "cmdset6"};
         for (int i = 0; i < 6; ++i) {
             gui::pick(*gui::find<QListWidget>(w, "List1"), picks[i][0]);
             gui::pick(*gui::find<QListWidget>(w, "List2"), picks[i][1]);
             gui::pick(*gui::find<QListWidget>(w, "List4"), picks[i][2]);
-            QVERIFY(gui::click(w, buttons[i]));
+            QVERIFY(gui::click(w, Form2::setMatchButton(i + 1)));
         }
         captionsFit(w);
         save(w, QStringLiteral("card-generator-ready"));

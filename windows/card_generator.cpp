@@ -43,6 +43,8 @@ std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
+const char* Form2::setMatchButton(int n) { return kSetMatchButtons[n - 1]; }
+
 Form2::Form2(std::filesystem::path resultsFile, card::RatingSource& source)
     : Form("Form2", "Korvax Card Generator", {330, 300, 10080, 8205}), card_(std::move(resultsFile), source) {
     toolkit::buildControls(*this, kControls);
@@ -52,7 +54,7 @@ Form2::Form2(std::filesystem::path resultsFile, card::RatingSource& source)
     connect(&control<QLineEdit>(*this, "txtshowname"), &QLineEdit::textChanged, this,
             [this](const QString& text) { card_.setShowName(utf8(text)); });
     for (int n = 1; n <= card::kMatchCount; ++n)
-        connect(&control<QPushButton>(*this, kSetMatchButtons[n - 1]), &QPushButton::clicked, this,
+        connect(&control<QPushButton>(*this, setMatchButton(n)), &QPushButton::clicked, this,
                 [this, n] { setMatch(n); });
     connect(&control<QPushButton>(*this, "cmdRunCard"), &QPushButton::clicked, this, [this] { runCard(); });
     connect(&control<QPushButton>(*this, "cmdback"), &QPushButton::clicked, this, [this] { back(); });

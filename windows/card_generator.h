@@ -15,6 +15,9 @@ public:
 
     void opening() override;
 
+    // The name of the button that sets match n (1 to 6): "cmdset" for the first, "cmdsetN" after.
+    static const char* setMatchButton(int n);
+
     const card::MatchCard& matchCard() const { return card_; }
 
 private:
