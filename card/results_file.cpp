@@ -2,26 +2,44 @@
 
 #include "card/rating_text.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "card/durable_file.h"
+
 #include <cstdlib>
-#include <memory>
-#include <random>
 #include <system_error>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace korvax::card {
 
 namespace fs = std::filesystem;
 
-fs::path defaultResultsPath() {
 #ifdef _WIN32
-    return fs::path(L"C:\\Tendrel\\korvax\\shows.txt");
+fs::path defaultResultsPath() { return fs::path(L"C:\\Tendrel\\korvax\\shows.txt"); }
 #else
+namespace {
+
+// The account's home folder: HOME when it names one, otherwise the system's record of the
+// account. Never the working folder, which may be anywhere (or gone).
+fs::path homeFolder() {
     const char* home = std::getenv("HOME");
-    const fs::path base = (home != nullptr && *home != '\0') ? fs::path(home) : fs::current_path();
-    return base / "Tendrel" / "korvax" / "shows.txt";
-#endif
+    if (home != nullptr && fs::path(home).is_absolute()) return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr) {
+        if (fs::path dir(account->pw_dir); dir.is_absolute()) return dir;
+    }
+    return {};
 }
+
+}  // namespace
+
+fs::path defaultResultsPath() {
+    const fs::path home = homeFolder();
+    if (home.empty()) return {};
+    return home / "Tendrel" / "korvax" / "shows.txt";
+}
+#endif
 
 std::string pathText(const fs::path& path) {
     const auto utf8 = path.u8string();
@@ -55,64 +73,20 @@ std::string reasonFor(std::error_code error, const fs::path& file) {
     return error.message();
 }
 
-WriteResult failure(std::error_code error, const fs::path& file) {
-    return {false, "The show results could not be saved to \"" + pathText(file) + "\": " + reasonFor(error, file) + "."};
-}
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// A fresh name beside the target, created exclusively so no earlier file is ever reused,
-// whether it is a stale leftover or somebody else's.
-std::FILE* createTemporary(const fs::path& file, fs::path& created, std::error_code& error) {
-    static std::mt19937 names{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto candidate = fs::path(file).concat("." + std::to_string(names()) + ".tmp");
-        errno = 0;
-#ifdef _WIN32
-        std::FILE* f = _wfopen(candidate.c_str(), L"wbx");
-#else
-        std::FILE* f = std::fopen(candidate.c_str(), "wbx");
-#endif
-        if (f != nullptr) {
-            created = candidate;
-            return f;
-        }
-        error = lastError();
-        if (error != std::errc::file_exists) return nullptr;
-    }
-    return nullptr;
+std::string failureText(const fs::path& file, const std::string& reason) {
+    return "The show results could not be saved to \"" + pathText(file) + "\": " + reason + ".";
 }
 
 }  // namespace
 
 WriteResult writeResultsFile(const fs::path& file, const ShowRatings& ratings) {
-    const std::string text = resultsFileText(ratings);
-
-    fs::path temporary;
-    std::error_code error;
-    std::FILE* raw = createTemporary(file, temporary, error);
-    if (raw == nullptr) return failure(error, file);
-
-    std::unique_ptr<std::FILE, FileCloser> out(raw);
-    errno = 0;
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size() &&
-                       std::fflush(out.get()) == 0;
-    if (!wrote) error = lastError();
-    errno = 0;
-    const bool closed = std::fclose(out.release()) == 0;
-    if (wrote && !closed) error = lastError();
-    if (!error && (!wrote || !closed)) error = std::make_error_code(std::errc::io_error);
-
-    if (!error) fs::rename(temporary, file, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return failure(error, file);
-    }
+    if (file.empty())
+        return {false, "The show results could not be saved: this account has no home folder to keep them in."};
+    const auto result = replaceFileDurably(file, resultsFileText(ratings));
+    if (result.readOnly)
+        return {false, failureText(file, "\"" + pathText(result.target) +
+                                             "\" is read-only, and the game does not overwrite a read-only file")};
+    if (result.error) return {false, failureText(file, reasonFor(result.error, result.target))};
     return {true, {}};
 }
 

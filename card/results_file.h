@@ -16,15 +16,15 @@ struct WriteResult {
 };
 
 // Where the results of the last show are kept: C:\Tendrel\korvax\shows.txt on Windows,
-// Tendrel/korvax/shows.txt under the home folder elsewhere.
+// Tendrel/korvax/shows.txt under the account's home folder elsewhere. Empty when the account
+// has no home folder: the results then have no place, and writing them says so.
 std::filesystem::path defaultResultsPath();
 
 // The file's exact bytes: two records, each line ended by CR LF on every platform.
 std::string resultsFileText(const ShowRatings& ratings);
 
-// Replaces the file as a whole: the text goes to a new file beside it, which is then
-// renamed over it, so a failed write leaves the previous results exactly as they were.
-// The folder is never created.
+// Replaces the file as a whole and durably (see replaceFileDurably): a failed write or a
+// power cut leaves the previous results exactly as they were. The folder is never created.
 WriteResult writeResultsFile(const std::filesystem::path& file, const ShowRatings& ratings);
 
 // A path as UTF-8 text, for messages.

@@ -1,16 +1,26 @@
+#include "card/durable_file.h"
 #include "card/results_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
 #include <csignal>
+#include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using namespace korvax::card;
@@ -21,10 +31,14 @@ namespace {
 const ShowRatings kRatings{5.5, 5.25};
 const std::string kBytes = "\"Korvax\",5.5\r\n\"Draymor\",5.25\r\n";
 const std::string kPrevious = "\"Korvax\",5.1\r\n\"Draymor\",5.2\r\n";
+const std::string kNotAFolder = "not a folder";
+const std::string kKept = "kept";
 
-std::vector<fs::path> entries(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename());
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -44,7 +58,7 @@ TEST(ResultsFile, CreatesOrReplacesTheFileAndLeavesNothingElse) {
     result = writeResultsFile(file, kRatings);
     ASSERT_TRUE(result.written) << result.message;
     EXPECT_EQ(readBytes(file), kBytes);
-    EXPECT_EQ(entries(folder.path()), std::vector<fs::path>{"shows.txt"});
+    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"shows.txt"});
 }
 
 TEST(ResultsFile, DefaultPathEndsInTheGamesFolders) {
@@ -54,70 +68,339 @@ TEST(ResultsFile, DefaultPathEndsInTheGamesFolders) {
     EXPECT_EQ(path.parent_path().parent_path().filename(), "Tendrel");
 }
 
-struct Fault {
-    const char* name;
-    // Sets the fault up in the folder and returns the results file's path.
-    fs::path (*arrange)(const fs::path& folder);
-    const char* reason;
-    friend void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
-};
-
-const Fault kFaults[] = {
-    {"MissingFolder", [](const fs::path& f) { return f / "korvax" / "shows.txt"; }, "does not exist"},
-    {"FolderIsAFile",
-     [](const fs::path& f) {
-         writeBytes(f / "korvax", "not a folder");
-         return f / "korvax" / "shows.txt";
-     },
-     "is a file, not a folder"},
-    {"TargetIsAFolder",
-     [](const fs::path& f) {
-         fs::create_directory(f / "shows.txt");
-         writeBytes(f / "shows.txt" / "inside", "kept");
-         return f / "shows.txt";
-     },
-     "is a folder, not a file"},
-};
-
-class WriteFault : public ::testing::TestWithParam<Fault> {};
-
-TEST_P(WriteFault, IsReportedAndChangesNothing) {
-    TempFolder folder;
-    const auto file = GetParam().arrange(folder.path());
-    const auto before = entries(folder.path());
-
-    const auto result = writeResultsFile(file, kRatings);
-
-    EXPECT_FALSE(result.written);
-    EXPECT_NE(result.message.find(pathText(file)), std::string::npos) << result.message;
-    EXPECT_NE(result.message.find(GetParam().reason), std::string::npos) << result.message;
-    EXPECT_EQ(entries(folder.path()), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, WriteFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-TEST(ResultsFile, AStaleTemporaryFileIsNeitherReusedNorDisturbed) {
-    TempFolder folder;
-    const auto file = folder.path() / "shows.txt";
-    const auto stale = folder.path() / "shows.txt.1.tmp";
-    writeBytes(stale, "left by a crash");
-    ASSERT_TRUE(writeResultsFile(file, kRatings).written);
-    EXPECT_EQ(readBytes(stale), "left by a crash");
-    EXPECT_EQ(readBytes(file), kBytes);
-    EXPECT_EQ(entries(folder.path()).size(), 2u);
+TEST(ResultsFile, OnlyTheGamesOwnTemporaryNamesAreRecognised) {
+    EXPECT_TRUE(isOwnTemporaryName(".korvax-results-0123456789abcdef.tmp", "shows.txt"));
+    EXPECT_TRUE(isOwnTemporaryName("shows.txt.3735928559.tmp", "shows.txt"));  // earlier versions' names
+    for (const char* foreign : {".korvax-results-0123456789ABCDEF.tmp", ".korvax-results-0123.tmp",
+                                ".korvax-results-0123456789abcdef.tmp~", "shows.txt.tmp", "shows.txt.12345678901.tmp",
+                                "shows.txt.backup.tmp", "other.txt.42.tmp", "notes.tmp", "shows.txt"})
+        EXPECT_FALSE(isOwnTemporaryName(foreign, "shows.txt")) << foreign;
 }
 
 #ifndef _WIN32
-TEST(ResultsFile, ASymbolicLinkIsReplacedNotWrittenThrough) {
+
+// ---- What is at shows.txt and its folder before a write, and what the player finds after it.
+
+constexpr uid_t kNobody = 65534;
+
+struct Outcome {
+    bool written = false;
+    std::string message;
+};
+
+// Runs the game's writer, as another, unprivileged account when asked and this test is root
+// (root is never refused by permissions); otherwise as the account running the test.
+Outcome runWriter(const fs::path& file, bool asAnotherAccount) {
+    if (!asAnotherAccount || ::geteuid() != 0) {
+        const auto result = writeResultsFile(file, kRatings);
+        return {result.written, result.message};
+    }
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {false, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        const auto result = writeResultsFile(file, kRatings);
+        const std::string report = (result.written ? "1" : "0") + result.message;
+        const bool sent = ::write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(pipeEnds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (report.empty()) return {false, "the writer as another account failed, status " + std::to_string(status)};
+    return {report[0] == '1', report.substr(1)};
+}
+
+// A small tmpfs over a folder, so a disk can really be full or read-only; needs root.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& folder) : folder_(folder) {
+        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() {
+        return ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k") == 0;
+    }
+
+private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
+void setMode(const fs::path& path, fs::perms mode) { fs::permissions(path, mode, fs::perm_options::replace); }
+
+void age(const fs::path& file, std::chrono::minutes by) {
+    fs::last_write_time(file, fs::last_write_time(file) - by);
+}
+
+// One row: the folder as the player left it, then what a write must leave behind.
+struct FileCase {
+    const char* name;
+    // Prepares the scene under the test's folder; returns the path the game writes to, or
+    // nothing when this machine cannot make the scene (the reason goes to skip).
+    std::function<std::optional<fs::path>(const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip)> arrange;
+    const char* reason;          // a part of the warning; nullptr when the file is written
+    const char* checked;         // the file whose bytes and mode are checked, under the root
+    const std::string* bytes;    // its bytes afterwards; nullptr: it does not exist
+    int mode;                    // its permission bits afterwards; -1: not checked
+    std::vector<std::string> left;  // the results folder's entries afterwards
+    bool asAnotherAccount = false;
+    bool link = false;           // shows.txt is a symbolic link, and must stay one
+    friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+fs::path results(const fs::path& root) { return root / "korvax" / "shows.txt"; }
+
+// The results folder with the previous results in it, mode 0644.
+fs::path previousResults(const fs::path& root) {
+    fs::create_directories(root / "korvax");
+    writeBytes(results(root), kPrevious);
+    setMode(results(root), fs::perms(0644));
+    return results(root);
+}
+
+const std::vector<FileCase> kFileCases = {
+    {"MissingFolder", [](const fs::path& root, auto&, auto&) { return std::optional(results(root)); },
+     "does not exist; create it", "korvax", nullptr, -1, {}},
+    {"FolderIsAFile",
+     [](const fs::path& root, auto&, auto&) {
+         writeBytes(root / "korvax", kNotAFolder);
+         return std::optional(results(root));
+     },
+     "is a file, not a folder", "korvax", &kNotAFolder, -1, {}},
+    {"TargetIsAFolder",
+     [](const fs::path& root, auto&, auto&) {
+         fs::create_directories(root / "korvax" / "shows.txt");
+         writeBytes(root / "korvax" / "shows.txt" / "inside", kKept);
+         return std::optional(results(root));
+     },
+     "is a folder, not a file", "korvax/shows.txt/inside", &kKept, -1, {"shows.txt"}},
+    {"FullDisk",
+     [](const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip) -> std::optional<fs::path> {
+         fs::create_directories(root / "korvax");
+         if (!disk.emplace(root / "korvax").mounted()) {
+             skip = "a tmpfs cannot be mounted here (it needs root)";
+             return std::nullopt;
+         }
+         previousResults(root);
+         writeBytes(root / "korvax" / "filler", std::string(64 * 1024, 'x'));  // cut short where the disk ends
+         return results(root);
+     },
+     "the disk is full", "korvax/shows.txt", &kPrevious, 0644, {"filler", "shows.txt"}},
+    {"ReadOnlyMount",
+     [](const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip) -> std::optional<fs::path> {
+         fs::create_directories(root / "korvax");
+         if (!disk.emplace(root / "korvax").mounted()) {
+             skip = "a tmpfs cannot be mounted here (it needs root)";
+             return std::nullopt;
+         }
+         previousResults(root);
+         if (!disk->makeReadOnly()) {
+             skip = "the tmpfs cannot be made read-only here";
+             return std::nullopt;
+         }
+         return results(root);
+     },
+     "the disk is read-only", "korvax/shows.txt", &kPrevious, 0644, {"shows.txt"}},
+    {"UnwritableFolderWritableFile",
+     [](const fs::path& root, auto&, auto&) {
+         const auto file = previousResults(root);
+         if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0) return std::optional<fs::path>();
+         setMode(root / "korvax", fs::perms(0555));
+         return std::optional(file);
+     },
+     nullptr, "korvax/shows.txt", &kBytes, 0644, {"shows.txt"}, true},
+    {"ReadOnlyFile",
+     [](const fs::path& root, auto&, auto&) {
+         const auto file = previousResults(root);
+         setMode(file, fs::perms(0444));
+         return std::optional(file);
+     },
+     "is read-only", "korvax/shows.txt", &kPrevious, 0444, {"shows.txt"}},
+    {"AnotherAccountsFile",
+     [](const fs::path& root, auto&, std::string& skip) -> std::optional<fs::path> {
+         if (::geteuid() != 0) {
+             skip = "making another account's file needs root";
+             return std::nullopt;
+         }
+         return previousResults(root);  // root's, mode 0644: the other account may not write it
+     },
+     "is read-only", "korvax/shows.txt", &kPrevious, 0644, {"shows.txt"}, true},
+    {"Mode0600",
+     [](const fs::path& root, auto&, auto&) {
+         const auto file = previousResults(root);
+         setMode(file, fs::perms(0600));
+         return std::optional(file);
+     },
+     nullptr, "korvax/shows.txt", &kBytes, 0600, {"shows.txt"}},
+    {"SymbolicLink",
+     [](const fs::path& root, auto&, auto&) {
+         fs::create_directories(root / "korvax");
+         writeBytes(root / "kept-elsewhere.txt", kPrevious);
+         setMode(root / "kept-elsewhere.txt", fs::perms(0640));
+         fs::create_symlink("../kept-elsewhere.txt", results(root));
+         return std::optional(results(root));
+     },
+     nullptr, "kept-elsewhere.txt", &kBytes, 0640, {"shows.txt"}, false, true},
+    {"DanglingSymbolicLink",
+     [](const fs::path& root, auto&, auto&) {
+         fs::create_directories(root / "korvax");
+         fs::create_symlink("../not-yet.txt", results(root));
+         return std::optional(results(root));
+     },
+     nullptr, "not-yet.txt", &kBytes, -1, {"shows.txt"}, false, true},
+    {"StaleAndForeignTemporaryFiles",
+     [](const fs::path& root, auto&, auto&) {
+         const auto file = previousResults(root);
+         const auto folder = root / "korvax";
+         for (const char* name : {".korvax-results-00000000deadbeef.tmp", "shows.txt.1234.tmp",
+                                  ".korvax-results-0000000000c0ffee.tmp", "notes.tmp", "shows.txt.backup.tmp"})
+             writeBytes(folder / name, "left behind");
+         for (const char* name : {".korvax-results-00000000deadbeef.tmp", "shows.txt.1234.tmp", "notes.tmp",
+                                  "shows.txt.backup.tmp"})
+             age(folder / name, std::chrono::hours(2));
+         return std::optional(file);
+     },
+     nullptr, "korvax/shows.txt", &kBytes, 0644,
+     // The game's own old leftovers go; a fresh one may be another copy's write in progress.
+     {".korvax-results-0000000000c0ffee.tmp", "notes.tmp", "shows.txt", "shows.txt.backup.tmp"}},
+    {"PathNearTheLimit",
+     [](const fs::path& root, auto&, auto&) {
+         fs::path folder = root / "korvax";
+         const std::size_t wanted = 4090 - std::string("/shows.txt").size();
+         while (folder.native().size() + 201 + 10 <= wanted) folder /= std::string(200, 'd');
+         folder /= std::string(wanted - folder.native().size() - 1, 'e');
+         fs::create_directories(folder);
+         const auto file = folder / "shows.txt";
+         writeBytes(file, kPrevious);
+         return file.native().size() == 4090 ? std::optional(file) : std::nullopt;
+     },
+     nullptr, nullptr, nullptr, -1, {}},
+};
+
+class FileCaseTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(FileCaseTest, LeavesThePlayersFileAsItShould) {
+    const FileCase& row = GetParam();
     TempFolder folder;
-    const auto target = folder.path() / "elsewhere.txt";
-    writeBytes(target, "not the game's");
-    fs::create_symlink(target, folder.path() / "shows.txt");
+    const fs::path root = folder.path();
+    std::optional<SmallDisk> disk;
+    std::string skip;
+    const auto file = row.arrange(root, disk, skip);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(file.has_value()) << "the scene could not be made";
+
+    const Outcome outcome = runWriter(*file, row.asAnotherAccount);
+    std::error_code ignored;
+    fs::permissions(root / "korvax", fs::perms(0755), fs::perm_options::replace, ignored);
+
+    if (row.reason == nullptr) {
+        EXPECT_TRUE(outcome.written) << outcome.message;
+    } else {
+        EXPECT_FALSE(outcome.written);
+        EXPECT_NE(outcome.message.find(pathText(*file)), std::string::npos) << outcome.message;
+        EXPECT_NE(outcome.message.find(row.reason), std::string::npos) << outcome.message;
+    }
+    if (row.checked == nullptr) {
+        EXPECT_EQ(readBytes(*file), kBytes);
+        EXPECT_EQ(entries(file->parent_path()), std::vector<std::string>{"shows.txt"});
+        return;
+    }
+    const fs::path checked = root / row.checked;
+    if (row.bytes == nullptr) {
+        EXPECT_FALSE(fs::exists(checked));  // the folder is never created
+    } else {
+        EXPECT_EQ(readBytes(checked), *row.bytes);
+    }
+    if (row.mode >= 0) {
+        EXPECT_EQ(static_cast<int>(fs::status(checked).permissions() & fs::perms::mask), row.mode);
+    }
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(*file)), row.link);
+    if (fs::is_directory(root / "korvax")) {
+        EXPECT_EQ(entries(root / "korvax"), row.left);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FileCaseTest, ::testing::ValuesIn(kFileCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ResultsFile, ALinkStaysALinkToItsTarget) {
+    TempFolder folder;
+    writeBytes(folder.path() / "elsewhere.txt", kPrevious);
+    fs::create_symlink("elsewhere.txt", folder.path() / "shows.txt");
     ASSERT_TRUE(writeResultsFile(folder.path() / "shows.txt", kRatings).written);
-    EXPECT_FALSE(fs::is_symlink(folder.path() / "shows.txt"));
-    EXPECT_EQ(readBytes(folder.path() / "shows.txt"), kBytes);
-    EXPECT_EQ(readBytes(target), "not the game's");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path() / "shows.txt")));
+    EXPECT_EQ(fs::read_symlink(folder.path() / "shows.txt"), "elsewhere.txt");
+    EXPECT_EQ(readBytes(folder.path() / "elsewhere.txt"), kBytes);
+}
+
+// ---- Where the results go when the environment says little.
+
+class Environment {
+public:
+    Environment() : home_(std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt) {}
+    ~Environment() {
+        if (home_) ::setenv("HOME", home_->c_str(), 1);
+        else ::unsetenv("HOME");
+        std::error_code ignored;
+        fs::current_path(cwd_, ignored);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    std::optional<std::string> home_;
+    fs::path cwd_ = fs::current_path();
+};
+
+fs::path accountHome() {
+    const passwd* account = ::getpwuid(::getuid());
+    return account != nullptr ? fs::path(account->pw_dir) : fs::path();
+}
+
+TEST(ResultsFile, WithoutHomeTheAccountsHomeFolderIsUsed) {
+    Environment restore;
+    TempFolder elsewhere;
+    fs::current_path(elsewhere.path());
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        if (home == nullptr) {
+            ::unsetenv("HOME");
+        } else {
+            ::setenv("HOME", home, 1);
+        }
+        ASSERT_FALSE(accountHome().empty());
+        EXPECT_EQ(defaultResultsPath(), accountHome() / "Tendrel" / "korvax" / "shows.txt") << (home ? home : "unset");
+    }
+}
+
+TEST(ResultsFile, WithoutHomeAndWithoutAWorkingFolderNothingThrows) {
+    Environment restore;
+    ::unsetenv("HOME");
+    {
+        TempFolder doomed;
+        fs::current_path(doomed.path());
+    }  // the working folder is gone now
+    fs::path path;
+    EXPECT_NO_THROW(path = defaultResultsPath());
+    EXPECT_EQ(path, accountHome() / "Tendrel" / "korvax" / "shows.txt");
+}
+
+TEST(ResultsFile, NoPlaceForTheResultsIsAWarningNotAWrite) {
+    const auto result = writeResultsFile(fs::path(), kRatings);
+    EXPECT_FALSE(result.written);
+    EXPECT_NE(result.message.find("no home folder"), std::string::npos) << result.message;
 }
 
 // A file size limit makes the write fail half-way, even for root: the previous results
@@ -140,7 +423,7 @@ TEST(ResultsFile, AWriteThatFailsHalfWayKeepsThePreviousFile) {
     EXPECT_FALSE(result.written);
     EXPECT_NE(result.message.find(pathText(file)), std::string::npos) << result.message;
     EXPECT_EQ(readBytes(file), kPrevious);
-    EXPECT_EQ(entries(folder.path()), std::vector<fs::path>{"shows.txt"});
+    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"shows.txt"});
 }
 #endif
 
