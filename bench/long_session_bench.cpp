@@ -2,6 +2,7 @@
 // "Back to title screen"), and what a report with a very long show name costs to print.
 // Each figure is the handler plus a full render of the window, as a player would wait for it.
 #include "card/rating_source.h"
+#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/window_slot.h"
 #include "windows/card_generator.h"
@@ -90,7 +91,7 @@ int main(int argc, char* argv[]) {
     }
 
     auto* name = w.findChild<QLineEdit*>(QStringLiteral("txtshowname"));
-    name->setText(QString(100000, QLatin1Char('K')));
+    name->setText(QString(korvax::toolkit::kTextBoxLimit, QLatin1Char('K')));
     std::vector<double> longRuns;
     for (int repeat = 0; repeat < 7; ++repeat) {
         preview->clear();
@@ -101,7 +102,8 @@ int main(int argc, char* argv[]) {
         back->click();
         slot.show();
     }
-    std::printf("run card click, show name of 100000 characters\t%.3f\tms\t< 16\n", median(longRuns));
+    std::printf("run card click, show name of %d characters (the box's limit)\t%.3f\tms\t< 16\n",
+                korvax::toolkit::kTextBoxLimit, median(longRuns));
     korvax::toolkit::setDialogAnswerer(nullptr);
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game for speed and runs every benchmark, printing one
-# table: start-up and memory beside a bare Qt program, long sessions, the card model's cost.
+# table: start-up and memory beside a bare Qt program, long sessions, huge pastes, the card model's cost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,7 @@ rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
 bash bench/startup.sh "$build" "$runs" 2>/dev/null >>"$rows"
 QT_QPA_PLATFORM=offscreen "$build/bench/long_session_bench" 2>/dev/null >>"$rows"
+QT_QPA_PLATFORM=offscreen "$build/bench/paste_bench" 2>/dev/null >>"$rows"
 "$build/bench/card_bench" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR > 1 && $1 != "" { gsub(/"/, "", $1); printf "card model: %s\t%.3f\tus\t\n", $1, $3 / 1000 }' >>"$rows"
 

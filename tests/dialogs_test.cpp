@@ -1,6 +1,8 @@
 // The real modal boxes behind the toolkit's seam: each is closed by a timer while it blocks,
 // after the test has read what it shows.
+#include "support/dialog_script.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/handlers.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace korvax::toolkit;
 
@@ -64,6 +67,28 @@ private slots:
             box->accept();
         });
         messageBox(QStringLiteral("The show results could not be saved."), {}, BoxIcon::Warning);
+    }
+
+    // A handler that throws must not take the game down: the player is told, and the next
+    // click is handled as usual.
+    void aThrowingHandlerIsToldAndTheGameGoesOn() {
+        DialogScript dialogs;
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Go"), &window);
+        window.show();
+        int clicks = 0;
+        onClick(*button, [&] {
+            ++clicks;
+            if (clicks == 1) throw std::runtime_error("the card model refused");
+            if (clicks == 2) throw 42;
+        });
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 3);
+        QCOMPARE(dialogs.boxes.size(), 2);
+        QCOMPARE(dialogs.boxes[0].icon, BoxIcon::Warning);
+        QVERIFY2(dialogs.boxes[0].prompt.contains(QStringLiteral("the card model refused")),
+                 qPrintable(dialogs.boxes[0].prompt));
+        QVERIFY2(dialogs.boxes[1].prompt.contains(QStringLiteral("unknown error")), qPrintable(dialogs.boxes[1].prompt));
     }
 
     void inputBoxReturnsWhatWasTyped_data() {

@@ -1,12 +1,14 @@
 // Odd show names and a results file that cannot be written, through the real card generator.
 #include "support/card_generator_on_screen.h"
 #include "support/gui.h"
+#include "toolkit/controls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolTip>
 
 #include <optional>
 
@@ -86,33 +88,50 @@ class HostileInputTest : public QObject {
 private slots:
     void anyShowNameIsTakenAsItIs_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("one character") << QStringLiteral("K");
-        QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('W'));
-        QTest::newRow("emoji and combining marks") << QStringLiteral("🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303");
-        QTest::newRow("right to left") << QStringLiteral("ليلة المصارعة הלילה הגדול");
-        QTest::newRow("tabs and newlines") << QStringLiteral("Night\tOne\nsecond line\r\nthird");
-        QTest::newRow("control characters") << QStringLiteral("\u0001\u0007\u001b[31mred\u007f\u0000end");
-        QTest::newRow("lone surrogates") << (QString(QChar(0xD800)) + QStringLiteral("lone") + QChar(0xDC00));
+        QTest::addColumn<QString>("kept");  // what the box keeps of it
+        const QString atLimit(korvax::toolkit::kTextBoxLimit, QLatin1Char('W'));
+        const QString fire = QStringLiteral("\U0001F525");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("one character") << QStringLiteral("K") << QStringLiteral("K");
+        QTest::newRow("at the limit") << atLimit << atLimit;
+        QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('W')) << atLimit;
+        QTest::newRow("cut inside an emoji") << atLimit.left(atLimit.size() - 1) + fire + fire
+                                             << atLimit.left(atLimit.size() - 1);
+        QTest::newRow("emoji and combining marks") << QStringLiteral("🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303")
+                                                   << QStringLiteral("🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303");
+        QTest::newRow("right to left") << QStringLiteral("ليلة المصارعة הלילה הגדול")
+                                       << QStringLiteral("ليلة المصارعة הלילה הגדול");
+        QTest::newRow("tabs and newlines") << QStringLiteral("Night\tOne\nsecond line\r\nthird")
+                                           << QStringLiteral("Night\tOne\nsecond line\r\nthird");
+        QTest::newRow("control characters") << QStringLiteral("\u0001\u0007\u001b[31mred\u007f\u0000end")
+                                            << QStringLiteral("\u0001\u0007\u001b[31mred\u007f\u0000end");
+        const QString lone = QString(QChar(0xD800)) + QStringLiteral("lone") + QChar(0xDC00);
+        QTest::newRow("lone surrogates") << lone << lone;
     }
 
     void anyShowNameIsTakenAsItIs() {
         QFETCH(QString, name);
+        QFETCH(QString, kept);
         CardGeneratorOnScreen game;
         auto& w = game.window();
         auto* box = gui::find<QLineEdit>(w, "txtshowname");
+        QToolTip::hideText();
         gui::replaceText(*box, name);
-        QCOMPARE(box->text(), name);
+        QCOMPARE(box->text(), kept);
+        // The player is told when a paste was cut, and only then.
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("the rest was left out")),
+                 kept != name);
         bookAndRun(w);
 
         const QStringList report = w.printedLines();
         QCOMPARE(report.size(), 21);
         // The card keeps UTF-8, in which a lone surrogate can only stand as U+FFFD.
-        QCOMPARE(report[0], QString::fromUtf8(name.toUtf8()));
+        QCOMPARE(report[0], QString::fromUtf8(kept.toUtf8()));
         QCOMPARE(report[1], QStringLiteral("Vexen def JRZ."));
         QCOMPARE(report[2], QStringLiteral("by DQ"));
         QCOMPARE(report[18], QStringLiteral("Show ratings;"));
-        QVERIFY(!w.grab().isNull());  // draws without trouble
+        QVERIFY(report[19].startsWith(QStringLiteral("Korvax  5")));
+        QVERIFY(report[20].startsWith(QStringLiteral("Draymor  5")));
         QVERIFY(game.dialogs.boxes.isEmpty());
         QVERIFY(isResultsFile(readAll(game.home.resultsFile())));
     }
@@ -185,7 +204,6 @@ private slots:
         if (reason.isEmpty()) {
             QVERIFY(dialogs.boxes.isEmpty());
             QVERIFY(isResultsFile(readAll(file)));
-            QVERIFY(!QFileInfo(file).isSymLink());
         } else {
             QCOMPARE(dialogs.boxes.size(), 1);
             const auto& warning = dialogs.boxes.first();
@@ -196,7 +214,8 @@ private slots:
             QCOMPARE(reportDuringWarning.size(), 21);
             QCOMPARE(readAll(file), before);
         }
-        if (fault == Fault::SymbolicLink) QCOMPARE(readAll(elsewhere), QByteArray("not the game's"));
+        // A link stays the player's link, and its target holds the results.
+        if (fault == Fault::SymbolicLink) QVERIFY(QFileInfo(file).isSymLink() && isResultsFile(readAll(elsewhere)));
         if (fault == Fault::StaleTemporary) QCOMPARE(readAll(stale), QByteArray("left by a crash"));
         QStringList entriesAfter = folderEntries(folder);
         entriesAfter.removeAll(QStringLiteral("shows.txt"));

@@ -179,8 +179,11 @@ private:
             auto* box = gui::find<QLineEdit>(*generator(), "txtshowname");
             const QString before = box->text();
             gui::replaceText(*box, act.text);
-            // The card takes the box's text whenever it changes, and only then.
-            if (box->text() != before) m.showName = box->text();
+            // The box keeps what fits; the card takes the box's text whenever it changes, and only then.
+            const QString kept = act.text.left(korvax::toolkit::kTextBoxLimit);
+            if (kept != before) m.showName = kept;
+            if (box->text() != kept) mismatch += QStringLiteral("the show-name box holds %1 characters, not %2; ")
+                                                     .arg(box->text().size()).arg(kept.size());
             break;
         }
         case Kind::RunCard: {

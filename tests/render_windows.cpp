@@ -5,11 +5,13 @@
 #include "support/dialog_script.h"
 #include "support/gui.h"
 #include "support/temp_home.h"
+#include "toolkit/controls.h"
 #include "toolkit/window_slot.h"
 #include "windows/card_generator.h"
 #include "windows/title.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +80,14 @@ private slots:
         auto& w = game.window();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         gui::replaceText(*gui::find<QLineEdit>(w, "txtshowname"), name);
+        // A name past the box's limit is cut, and the box says so in a tip below it.
+        if (name.size() > korvax::toolkit::kTextBoxLimit) {
+            QWidget* tip = nullptr;
+            for (auto* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+            QVERIFY(tip != nullptr);
+            save(*tip, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-cut-notice"));
+        }
         QVERIFY(gui::click(w, "cmdset6"));  // nothing picked: empty names
         save(w, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-booking"));
         QVERIFY(gui::click(w, "cmdRunCard"));

@@ -4,11 +4,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
+#include <QToolTip>
 
 namespace korvax::toolkit {
 
 namespace {
+
+QString cutNotice() {
+    return QStringLiteral("This box takes at most %L1 characters; the rest was left out.").arg(kTextBoxLimit);
+}
+
+// Past a few thousand characters a line edit lays out the whole text again on every key press
+// (seconds for a pasted megabyte of emoji) and keeps an undo step per character. The limit cuts
+// a paste before any of that happens, and the player is told where the text was cut.
+QLineEdit* makeTextBox(const QString& caption, QWidget& window) {
+    auto* box = new QLineEdit(caption, &window);
+    box->setMaxLength(kTextBoxLimit);
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
+        // A cut between the two halves of a surrogate pair would leave half a character.
+        QString text = box->text();
+        const int at = box->cursorPosition();
+        if (at > 0 && text[at - 1].isHighSurrogate() && (at == text.size() || !text[at].isLowSurrogate())) {
+            text.remove(at - 1, 1);
+            box->setText(text);
+            box->setCursorPosition(at - 1);
+        }
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), cutNotice(), box);
+    });
+    return box;
+}
 
 QWidget* makeControl(const ControlSpec& spec, QWidget& window) {
     const auto caption = QString::fromUtf8(spec.caption);
@@ -23,11 +47,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget& window) {
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::TextBox: {
-        auto* box = new QLineEdit(caption, &window);
-        box->setMaxLength(std::numeric_limits<int>::max());  // the game takes any text, however long
-        return box;
-    }
+    case ControlKind::TextBox: return makeTextBox(caption, window);
     case ControlKind::List: {
         auto* list = new QListWidget(&window);
         list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -14,6 +14,9 @@ namespace korvax::toolkit {
 
 enum class ControlKind { Button, Label, TextBox, List };
 
+// The most characters (UTF-16 code units) a text box takes; a longer paste is cut there.
+inline constexpr int kTextBoxLimit = 500;
+
 // One row of a window's control table. Texts are UTF-8; an empty tooltip means none.
 struct ControlSpec {
     const char* name;

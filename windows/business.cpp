@@ -1,6 +1,7 @@
 #include "windows/business.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/handlers.h"
 
 #include <QPushButton>
 
@@ -27,17 +28,16 @@ constexpr toolkit::ControlSpec kMeetingControls[] = {
 frmbusiness::frmbusiness() : Form("frmbusiness", "Korvax Business", {765, 1515, 8115, 6090}) {
     toolkit::buildControls(*this, kBusinessControls);
     toolkit::setTabOrder(*this, {"cmdMeeting", "cmdStoryline"});
-    connect(&control<QPushButton>(*this, "cmdMeeting"), &QPushButton::clicked, this, [this] { meeting_.show(); });
-    connect(&control<QPushButton>(*this, "cmdStoryline"), &QPushButton::clicked, this,
-            [this] { storylines_.show(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdMeeting"), [this] { meeting_.show(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdStoryline"), [this] { storylines_.show(); });
     control<QPushButton>(*this, "cmdMeeting").setFocus();
 }
 
 frmMeeting::frmMeeting() : Form("frmMeeting", "Meeting", {1305, 1545, 7845, 5715}) {
     toolkit::buildControls(*this, kMeetingControls);
     toolkit::setTabOrder(*this, {"cmdstart", "cmdEndMeeting"});
-    connect(&control<QPushButton>(*this, "cmdstart"), &QPushButton::clicked, this, [this] { holdMeeting(); });
-    connect(&control<QPushButton>(*this, "cmdEndMeeting"), &QPushButton::clicked, this, [this] { hide(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdstart"), [this] { holdMeeting(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdEndMeeting"), [this] { hide(); });
     control<QPushButton>(*this, "cmdstart").setFocus();
 }
 

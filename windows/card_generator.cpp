@@ -3,6 +3,7 @@
 #include "content/federation.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/handlers.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,13 +52,12 @@ Form2::Form2(std::filesystem::path resultsFile, card::RatingSource& source)
     toolkit::setTabOrder(*this, {"List1", "List2", "cmdset2", "cmdset3", "cmdset4", "cmdset5", "cmdset6", "cmdset",
                                  "List3", "cmdRunCard", "List4", "cmdback", "txtshowname"});
 
-    connect(&control<QLineEdit>(*this, "txtshowname"), &QLineEdit::textChanged, this,
-            [this](const QString& text) { card_.setShowName(utf8(text)); });
+    toolkit::onTextChanged(control<QLineEdit>(*this, "txtshowname"),
+                           [this](const QString& text) { card_.setShowName(utf8(text)); });
     for (int n = 1; n <= card::kMatchCount; ++n)
-        connect(&control<QPushButton>(*this, setMatchButton(n)), &QPushButton::clicked, this,
-                [this, n] { setMatch(n); });
-    connect(&control<QPushButton>(*this, "cmdRunCard"), &QPushButton::clicked, this, [this] { runCard(); });
-    connect(&control<QPushButton>(*this, "cmdback"), &QPushButton::clicked, this, [this] { back(); });
+        toolkit::onClick(control<QPushButton>(*this, setMatchButton(n)), [this, n] { setMatch(n); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdRunCard"), [this] { runCard(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdback"), [this] { back(); });
 
     control<QListWidget>(*this, "List1").setFocus();
 }

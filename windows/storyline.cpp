@@ -2,6 +2,7 @@
 
 #include "content/federation.h"
 #include "toolkit/controls.h"
+#include "toolkit/handlers.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -41,8 +42,8 @@ QString lineFor(const QString& kind, const QString& first, const QString& second
 frmStoryline::frmStoryline() : Form("frmStoryline", "Storyline Generator", {1005, 1755, 8115, 6090}) {
     toolkit::buildControls(*this, kControls);
     toolkit::setTabOrder(*this, {"lstWrestler", "lstOpponent", "lstKind", "cmdStartStory", "lstStories", "cmdEndStory"});
-    connect(&control<QPushButton>(*this, "cmdStartStory"), &QPushButton::clicked, this, [this] { startStoryline(); });
-    connect(&control<QPushButton>(*this, "cmdEndStory"), &QPushButton::clicked, this, [this] { endStoryline(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdStartStory"), [this] { startStoryline(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdEndStory"), [this] { endStoryline(); });
     control<QListWidget>(*this, "lstWrestler").setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/handlers.h"
 #include "toolkit/program.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ Form1::Form1(card::RatingSource& source)
     file->setObjectName(QStringLiteral("File"));
     auto* exitItem = file->addAction(QStringLiteral("Exit"));
     exitItem->setObjectName(QStringLiteral("Exit"));
-    connect(exitItem, &QAction::triggered, this, [this] { exitGame(); });
+    toolkit::onTriggered(*exitItem, [this] { exitGame(); });
 
     // On Windows the menu bar lies above the client area; a window with its menu inside
     // grows by the bar's height so the controls keep their places below it.
@@ -76,8 +77,8 @@ Form1::Form1(card::RatingSource& source)
         resize(width(), height() + barHeight);
     }
 
-    connect(&control<QPushButton>(*this, "cmdRun"), &QPushButton::clicked, this, [this] { cardGenerator_.show(); });
-    connect(&control<QPushButton>(*this, "cmdBusiness"), &QPushButton::clicked, this, [this] { business_.show(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdRun"), [this] { cardGenerator_.show(); });
+    toolkit::onClick(control<QPushButton>(*this, "cmdBusiness"), [this] { business_.show(); });
     toolkit::setTabOrder(*this, {"cmdRun", "cmdBusiness"});
     control<QPushButton>(*this, "cmdRun").setFocus();
 }
