@@ -15,10 +15,10 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 row() { printf '%s\t%s\t%s\t%s\n' "$@"; }
 shown() { awk -v t="$2" '$1 == "shown" { title = $2; for (i = 3; i < NF; ++i) title = title " " $i; if (title == t) { print $NF; exit } }' <<<"$1"; }
 
+source "$(dirname "$0")/../scripts/xvfb.sh"
 home=$(mktemp -d)
 mkdir -p "$home/Tendrel/korvax"
-xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$home"; }
+cleanup() { stop_xvfb; rm -rf "$home"; }
 trap cleanup EXIT
 
 peak_rss() { HOME="$home" QT_QPA_PLATFORM=$platform "$@" 2>/dev/null | awk '$1 == "peak_rss_kib" { print $2 }'; }
@@ -81,11 +81,7 @@ if command -v valgrind >/dev/null; then
 fi
 
 # A real X server: the driver waits for each window to be mapped, as a player would see it.
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x900x24 -nolisten tcp 2>/dev/null)
-    read -r -t 10 number <&3
-    xvfb_pid=$(pgrep -n Xvfb)
-    export DISPLAY=":$number"
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && start_xvfb; then
     wait_for() {  # prints the time at which a window of that title is mapped; gives up after 10 s
         local id="" until=$(($(date +%s) + 10))
         while [ "$(date +%s)" -lt "$until" ]; do
@@ -128,5 +124,5 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     [ "$missed" = 0 ] || row "[xvfb] runs left out (a window never showed)" "$missed" "" ""
     measure_in_process xcb
 else
-    row "[xvfb] not measured: Xvfb or xdotool missing" "" "" ""
+    row "[xvfb] not measured: Xvfb or xdotool missing, or Xvfb did not start" "" "" ""
 fi

@@ -19,16 +19,14 @@ for tool in Xvfb xdotool import; do
 done
 mkdir -p "$shots"
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x900x24 -nolisten tcp 2>/dev/null)
-read -r -t 10 number <&3 || { echo "try-headless: Xvfb did not start"; exit 1; }
-xvfb_pid=$(pgrep -n Xvfb)
-export DISPLAY=":$number"
+source scripts/xvfb.sh
+start_xvfb || { echo "try-headless: Xvfb did not start"; exit 1; }
 home=$(mktemp -d)
 mkdir -p "$home/Tendrel/korvax"
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$home"
 }
 trap cleanup EXIT
@@ -65,7 +63,13 @@ on_top() {
 }
 shot() { import -window root "$shots/$1.png"; step "screenshot $shots/$1.png"; }
 
-HOME="$home" QT_QPA_PLATFORM=xcb "$game" &
+# KORVAX_TRACE=FILE records the game's file system calls there, for the durability check.
+if [ -n "${KORVAX_TRACE:-}" ]; then
+    HOME="$home" QT_QPA_PLATFORM=xcb strace -f -y -qq -o "$KORVAX_TRACE" \
+        -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 "$game" &
+else
+    HOME="$home" QT_QPA_PLATFORM=xcb "$game" &
+fi
 game_pid=$!
 
 greeting=$(window 'Welcome to Korvax Zuzizidu!')
