@@ -12,6 +12,7 @@ packages=(
     locales                              # a decimal-comma locale for the number tests
     xvfb xauth xdotool x11-utils imagemagick   # playing headless and taking screenshots
     desktop-file-utils dpkg-dev file     # checking the desktop entry, building the package
+    lintian appstream man-db             # Debian's package checker, AppStream metadata, manual pages
     bsdextrautils strace                 # column for the benchmark table; strace for the durability check
 )
 
