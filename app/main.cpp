@@ -1,11 +1,10 @@
-#include "windows/application.h"
+#include "card/rating_source.h"
+#include "card/results_file.h"
+#include "toolkit/program.h"
 #include "windows/title.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    korvax::windows::configureApplication();
-    const auto title = korvax::windows::startUp();
-    return QApplication::exec();
+    korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
+    const auto title = korvax::windows::startUp({korvax::card::defaultResultsPath(), korvax::card::programRatingSource()});
+    return program.run();
 }

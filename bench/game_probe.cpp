@@ -4,45 +4,46 @@
 // a meeting held and ended, the storyline tools; then File > Exit. "crowded" plays the same but
 // closes nothing, so every window is on screen together at the end. Each step lets the windows
 // paint, as they would in front of a player.
+#include "card/rating_source.h"
+#include "card/results_file.h"
 #include "startup_probe.h"
-#include "windows/application.h"
+#include "toolkit/program.h"
+#include "toolkit/testing/driver.h"
 #include "windows/title.h"
-
-#include <QAction>
-#include <QListWidget>
-#include <QPushButton>
 
 #include <cstring>
 
+namespace drive = korvax::toolkit::testing;
+
 namespace {
 
-void click(const QWidget& window, const QString& name) {
-    window.findChild<QPushButton*>(name)->click();
-    QApplication::processEvents();  // the paints a player would see before the next click
+void click(korvax::toolkit::Window& window, const char* name) {
+    drive::click(window, name);
+    drive::settle();  // the paints a player would see before the next click
 }
 
 void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
-    click(title, QStringLiteral("cmdRun"));
-    auto& generator = *title.cardGenerator().get();
+    click(title.window(), "cmdRun");
+    auto& generator = title.cardGenerator().get()->window();
     for (int card = 0; card < 10; ++card) {
         for (int n = 1; n <= 6; ++n) {
-            generator.findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow((card + n) % 15);
-            generator.findChild<QListWidget*>(QStringLiteral("List2"))->setCurrentRow((card * n) % 15);
-            generator.findChild<QListWidget*>(QStringLiteral("List4"))->setCurrentRow((card + 5 * n) % 33);
-            click(generator, QString::fromLatin1(korvax::windows::Form2::setMatchButton(n)));
+            drive::pick(generator, "List1", (card + n) % 15);
+            drive::pick(generator, "List2", (card * n) % 15);
+            drive::pick(generator, "List4", (card + 5 * n) % 33);
+            click(generator, korvax::windows::Form2::setMatchButton(n));
         }
-        click(generator, QStringLiteral("cmdRunCard"));
+        click(generator, "cmdRunCard");
         if (card == 9 && !closeWhenDone) break;
-        click(generator, QStringLiteral("cmdback"));
-        if (card < 9) click(title, QStringLiteral("cmdRun"));
+        click(generator, "cmdback");
+        if (card < 9) click(title.window(), "cmdRun");
     }
-    click(title, QStringLiteral("cmdBusiness"));
+    click(title.window(), "cmdBusiness");
     auto& business = *title.business().get();
-    click(business, QStringLiteral("cmdMeeting"));
-    click(*business.meeting().get(), QStringLiteral("cmdstart"));
-    if (closeWhenDone) click(*business.meeting().get(), QStringLiteral("cmdEndMeeting"));
-    click(business, QStringLiteral("cmdStoryline"));
-    title.findChild<QAction*>(QStringLiteral("Exit"))->trigger();  // the farewell box is answered too
+    click(business.window(), "cmdMeeting");
+    click(business.meeting().get()->window(), "cmdstart");
+    if (closeWhenDone) click(business.meeting().get()->window(), "cmdEndMeeting");
+    click(business.window(), "cmdStoryline");
+    drive::chooseMenuItem(title.window(), "Exit");  // the farewell box is answered too
 }
 
 }  // namespace
@@ -50,13 +51,12 @@ void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
 int main(int argc, char* argv[]) {
     const bool session = argc > 1 && std::strcmp(argv[1], "session") == 0;
     const bool crowded = argc > 1 && std::strcmp(argv[1], "crowded") == 0;
-    QApplication app(argc, argv);
-    korvax::windows::configureApplication();
+    korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
     StartupProbe probe(QStringLiteral("Korvax Zuzizidu"));
     std::unique_ptr<korvax::windows::Form1> title;
     if (session || crowded) probe.onLastWindow = [&title, session] { playSession(*title, session); };
-    title = korvax::windows::startUp();
-    const int status = QApplication::exec();
+    title = korvax::windows::startUp({korvax::card::defaultResultsPath(), korvax::card::programRatingSource()});
+    const int status = program.run();
     probe.print();
     return status;
 }

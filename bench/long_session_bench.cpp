@@ -2,8 +2,9 @@
 // "Back to title screen"), and what a report with a very long show name costs to print.
 // Each figure is the handler plus a full render of the window, as a player would wait for it.
 #include "card/rating_source.h"
-#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/program.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/window_slot.h"
 #include "windows/card_generator.h"
 
@@ -48,11 +49,13 @@ void fillPreview(QListWidget& preview, int items) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
     const auto results = std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
     korvax::card::RatingSource source;
-    korvax::toolkit::WindowSlot<Form2> slot([&] { return std::make_unique<Form2>(results, source); });
-    auto& w = slot.show();
+    korvax::toolkit::WindowSlot<Form2> slot(
+        [&] { return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}); });
+    // The benchmarks measure the Qt backend's widgets themselves, as the player's clicks reach them.
+    QWidget& w = slot.show().window().native().frame();
     // Nothing is painted until the window is exposed: wait for it, as a player's screen does.
     while (w.windowHandle() == nullptr || !w.windowHandle()->isExposed()) QApplication::processEvents();
     auto* preview = w.findChild<QListWidget*>(QStringLiteral("List3"));
@@ -64,8 +67,8 @@ int main(int argc, char* argv[]) {
     // A failed results write would open a warning box; the folder above never exists, so
     // the run's own cost is measured without the file and without a box: answer none.
     struct Silent final : korvax::toolkit::DialogAnswerer {
-        void message(const QString&, const QString&, korvax::toolkit::BoxIcon) override {}
-        QString input(const QString&, const QString&) override { return {}; }
+        void message(const std::string&, const std::string&, korvax::toolkit::BoxIcon) override {}
+        std::string input(const std::string&, const std::string&) override { return {}; }
     } silent;
     korvax::toolkit::setDialogAnswerer(&silent);
 

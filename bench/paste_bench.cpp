@@ -3,6 +3,8 @@
 // window, as a player waits for it.
 #include "card/rating_source.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/program.h"
+#include "toolkit/qt/native.h"
 #include "toolkit/window_slot.h"
 #include "windows/card_generator.h"
 
@@ -50,15 +52,17 @@ struct Paste {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
     const auto results = std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
     korvax::card::RatingSource source;
-    korvax::toolkit::WindowSlot<Form2> slot([&] { return std::make_unique<Form2>(results, source); });
-    auto& w = slot.show();
+    korvax::toolkit::WindowSlot<Form2> slot(
+        [&] { return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}); });
+    // The benchmarks measure the Qt backend's widgets themselves, as the player's clicks reach them.
+    QWidget& w = slot.show().window().native().frame();
     while (w.windowHandle() == nullptr || !w.windowHandle()->isExposed()) QApplication::processEvents();
     struct Silent final : korvax::toolkit::DialogAnswerer {
-        void message(const QString&, const QString&, korvax::toolkit::BoxIcon) override {}
-        QString input(const QString&, const QString&) override { return {}; }
+        void message(const std::string&, const std::string&, korvax::toolkit::BoxIcon) override {}
+        std::string input(const std::string&, const std::string&) override { return {}; }
     } silent;
     korvax::toolkit::setDialogAnswerer(&silent);
 

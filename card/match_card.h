@@ -34,8 +34,7 @@ std::string resultLine(const MatchSlot& slot);
 
 class MatchCard {
 public:
-    explicit MatchCard(std::filesystem::path resultsFile = defaultResultsPath(),
-                       RatingSource& source = programRatingSource());
+    MatchCard(std::filesystem::path resultsFile, RatingSource& source);
 
     void setShowName(std::string name);
     // n is 1 to 6; the slot is replaced as a whole.

@@ -1,273 +1,267 @@
 #include "support/card_generator_on_screen.h"
-#include "support/gui.h"
+#include "toolkit/testing/driver.h"
 
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <optional>
 
+namespace drive = korvax::toolkit::testing;
+using korvax::card::MatchSlot;
 using korvax::windows::Form2;
+using Lines = std::vector<std::string>;
 
-class CardGeneratorTest : public QObject {
-    Q_OBJECT
+class CardGenerator : public ::testing::Test {
+protected:
+    CardGeneratorOnScreen game;
 
-    std::optional<CardGeneratorOnScreen> game;
-
-    Form2& window() { return game->window(); }
-    Form2& existing() { return game->existing(); }
-    QListWidget& list(const char* name) { return *gui::find<QListWidget>(existing(), name); }
-    QStringList report() { return game->slot.get()->printedLines(); }
+    korvax::toolkit::Window& shown() { return game.show().window(); }
+    korvax::toolkit::Window& w() { return game.window(); }
+    const Form2& form() { return game.existing(); }
 
     void book(int match, int winner, int loser, int finish) {
-        gui::pick(list("List1"), winner);
-        gui::pick(list("List2"), loser);
-        gui::pick(list("List4"), finish);
-        QVERIFY(gui::click(existing(), Form2::setMatchButton(match)));
+        drive::pick(w(), "List1", winner);
+        drive::pick(w(), "List2", loser);
+        drive::pick(w(), "List4", finish);
+        ASSERT_TRUE(drive::click(w(), Form2::setMatchButton(match)));
     }
-
-private slots:
-    void init() { game.emplace(); }
-    void cleanup() { game.reset(); }
-
-    void opensWithFilledListsAndNothingPicked() {
-        auto& w = window();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Korvax Card Generator"));
-        QCOMPARE(list("List1").count(), 15);
-        QCOMPARE(list("List2").count(), 15);
-        QCOMPARE(list("List4").count(), 33);
-        QCOMPARE(list("List3").count(), 0);
-        QCOMPARE(list("List1").item(0)->text(), QStringLiteral("Tavrik Brannoch"));
-        QCOMPARE(list("List4").item(32)->text(), QStringLiteral("by DQ"));
-        for (auto* name : {"List1", "List2", "List3", "List4"}) QVERIFY(list(name).selectedItems().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), &list("List1"));
-        QCOMPARE(gui::find<QLineEdit>(w, "txtshowname")->text(), QStringLiteral("Text1"));
-    }
-
-    void controlsSitWhereTheLayoutPutsThem() {
-        auto& w = window();
-        QCOMPARE(w.geometry(), QRect(22, 20, 672, 547));
-        QCOMPARE(gui::find(w, "cmdset")->geometry(), QRect(16, 304, 145, 33));
-        QCOMPARE(gui::find(w, "List3")->geometry(), QRect(336, 8, 193, 264));
-        QCOMPARE(gui::find(w, "cmdback")->geometry(), QRect(552, 144, 113, 33));
-        QCOMPARE(gui::find(w, "txtshowname")->toolTip(), QStringLiteral("Set the name of the show"));
-        QCOMPARE(gui::find(w, "cmdset4")->toolTip(), QStringLiteral("Set the match as match 4."));
-        QCOMPARE(gui::find(w, "cmdset4")->accessibleName(), QStringLiteral("Set Match 4"));
-        QCOMPARE(gui::find(w, "List1")->accessibleName(), QStringLiteral("Winner"));
-        QCOMPARE(gui::find(w, "List3")->accessibleName(), QStringLiteral("Card preview"));
-        w.resize(900, 700);
-        QCOMPARE(gui::find(w, "cmdset")->geometry(), QRect(16, 304, 145, 33));
-    }
-
-    void eachStateShowsItsControls() {
-        const QStringList booking{"List1", "List2", "List3", "List4", "cmdset", "cmdset2", "cmdset3",
-                                  "cmdset4", "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
-        QStringList ready = booking + QStringList{"cmdRunCard"};
-        ready.sort();
-        auto& w = window();
-        QCOMPARE(gui::visibleControls(w), booking);
-        for (auto* button : {"cmdset", "cmdset2", "cmdset3", "cmdset4", "cmdset5"}) {
-            QVERIFY(gui::click(w, button));
-            QCOMPARE(gui::visibleControls(w), booking);
-        }
-        QVERIFY(gui::click(w, "cmdset6"));
-        QCOMPARE(gui::visibleControls(w), ready);
-        QVERIFY(gui::click(w, "cmdset6"));
-        QCOMPARE(gui::visibleControls(w), ready);
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(gui::visibleControls(w), QStringList{"cmdback"});
-        QVERIFY(gui::click(w, "cmdback"));
-        QVERIFY(!w.isVisible());
-        window();
-        QCOMPARE(gui::visibleControls(w), ready);
-    }
-
-    void runCardAppearsWithMatchSixAlone() {
-        auto& w = window();
-        QVERIFY(!gui::click(w, "cmdRunCard"));
-        QVERIFY(gui::click(w, "cmdset6"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(report().size(), 21);
-    }
-
-    void setMatchWithNothingPickedStoresEmptyTexts() {
-        auto& w = window();
-        QVERIFY(gui::click(w, "cmdset3"));
-        QCOMPARE(gui::items(list("List3")), (QStringList{"", "Vs", ""}));
-        QCOMPARE(w.matchCard().slot(3), (korvax::card::MatchSlot{}));
-    }
-
-    void theSameButtonTwiceKeepsTheSecondBookingButListsBoth() {
-        book(2, 0, 1, 0);
-        book(2, 3, 12, 32);
-        QCOMPARE(gui::items(list("List3")),
-                 (QStringList{"Tavrik Brannoch", "Vs", "Olem Pellard", "Vexen", "Vs", "JRZ"}));
-        QCOMPARE(window().matchCard().slot(2), (korvax::card::MatchSlot{"Vexen", "JRZ", "by DQ"}));
-        // Picks stay as they were after a booking.
-        QCOMPARE(list("List1").selectedItems().value(0)->text(), QStringLiteral("Vexen"));
-    }
-
-    void theSameWrestlerMayWinAndLose() {
-        book(1, 12, 12, 14);
-        QCOMPARE(gui::items(list("List3")), (QStringList{"JRZ", "Vs", "JRZ"}));
-        QCOMPARE(window().matchCard().slot(1), (korvax::card::MatchSlot{"JRZ", "JRZ", "the Nightfall"}));
-    }
-
-    void theFirstListRowIsNotAPickJustBecauseItIsCurrent() {
-        auto& w = window();
-        list("List1").setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        QVERIFY(gui::click(w, "cmdset"));
-        QCOMPARE(w.matchCard().slot(1).winner, std::string());
-    }
-
-    void thePreviewGrowsUntilBack() {
-        auto& w = window();
-        for (int i = 1; i <= 4; ++i) {
-            QVERIFY(gui::click(w, "cmdset6"));
-            QCOMPARE(list("List3").count(), 3 * i);
-        }
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(list("List3").count(), 12);
-        QVERIFY(gui::click(w, "cmdback"));
-        QCOMPARE(list("List3").count(), 0);
-    }
-
-    void anUntouchedShowNameBoxGivesAnEmptyFirstLine() {
-        auto& w = window();
-        QVERIFY(gui::click(w, "cmdset6"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(report().size(), 21);
-        QCOMPARE(report().first(), QString());
-    }
-
-    void everyEditOfTheShowNameIsTaken() {
-        auto& w = window();
-        auto* box = gui::find<QLineEdit>(w, "txtshowname");
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("Rampage "));
-        box->insert(QStringLiteral("✨ עברית"));  // as pasted: key clicks carry Latin-1 only
-        QCOMPARE(w.matchCard().showName(), std::string("Rampage ✨ עברית"));
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(QString::fromStdString(w.matchCard().showName()), QStringLiteral("Rampage ✨ עברי"));
-        QVERIFY(gui::click(w, "cmdset6"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(report().first(), QStringLiteral("Rampage ✨ עברי"));
-    }
-
-    void aSecondShowingKeepsTheListsAsTheyWere() {
-        auto& w = window();
-        gui::pick(list("List2"), 4);
-        QVERIFY(gui::click(w, "cmdset6"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QVERIFY(gui::click(w, "cmdback"));
-        QCOMPARE(&window(), &w);
-        QCOMPARE(list("List1").count(), 15);
-        QCOMPARE(list("List2").count(), 15);
-        QCOMPARE(list("List4").count(), 33);
-        QCOMPARE(list("List2").selectedItems().value(0)->text(), QStringLiteral("Osmer Halvane"));
-    }
-
-    void theBookedCardRunsAgainAfterBackWithTheNextRatings() {
-        book(1, 3, 12, 0);
-        book(6, 9, 10, 17);
-        auto& w = window();
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        const QStringList first = report();
-        QCOMPARE(first[1], QStringLiteral("Vexen def JRZ."));
-        QCOMPARE(first[2], QStringLiteral("by the Legdrop of Ruin"));
-        QCOMPARE(first[16], QStringLiteral("Wrenfold def Garro Thundrel."));
-        QCOMPARE(first[17], QStringLiteral("by interference from Tavrik Brannoch"));
-        QCOMPARE(first[19], QStringLiteral("Korvax  5.81472367048264 "));
-        QCOMPARE(first[20], QStringLiteral("Draymor  5.13547694683075 "));
-        QVERIFY(gui::click(w, "cmdback"));
-        QVERIFY(report().isEmpty());
-
-        window();
-        QCOMPARE(list("List3").count(), 0);
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        const QStringList second = report();
-        QCOMPARE(second.mid(0, 19), first.mid(0, 19));
-        QCOMPARE(second[19], QStringLiteral("Korvax  5.90579187870026 "));
-        QCOMPARE(second[20], QStringLiteral("Draymor  5.83500856161118 "));
-        QVERIFY(gui::click(w, "cmdback"));
-        window();
-        QVERIFY(gui::click(w, "cmdset4"));
-        QCOMPARE(list("List3").count(), 3);
-    }
-
-    void aRunWritesTheResultsFileUnderHome() {
-        auto& w = window();
-        QVERIFY(gui::click(w, "cmdset6"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QFile file(game->home.resultsFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("\"Korvax\",5.81472367048264\r\n\"Draymor\",5.13547694683075\r\n"));
-        QVERIFY(game->dialogs.boxes.isEmpty());
-    }
-
-    void aMissingResultsFolderIsAWarningAndTheReportStays() {
-        game.emplace(false);
-        auto& w = window();
-        QStringList reportWhileWarning;
-        game->dialogs.onBox = [&] { reportWhileWarning = report(); };
-        QVERIFY(gui::click(w, "cmdset6"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(game->dialogs.boxes.size(), 1);
-        const auto& box = game->dialogs.boxes.first();
-        QCOMPARE(box.icon, korvax::toolkit::BoxIcon::Warning);
-        QVERIFY2(box.prompt.contains(game->home.resultsFile()), qPrintable(box.prompt));
-        QVERIFY2(box.prompt.contains(QStringLiteral("does not exist")), qPrintable(box.prompt));
-        QCOMPARE(reportWhileWarning.size(), 21);
-        QCOMPARE(report().size(), 21);
-        QVERIFY(gui::find(w, "cmdback")->isVisible());
-        QVERIFY(!QFile::exists(game->home.resultsFile()));
-    }
-
-    void theReportSurvivesAResizeAndARepaint() {
-        auto& w = window();
-        QVERIFY(gui::click(w, "cmdset6"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        const QImage before = w.grab().toImage();
-        w.resize(300, 200);
-        w.resize(672, 547);
-        w.repaint();
-        QCOMPARE(report().size(), 21);
-        QCOMPARE(w.grab().toImage(), before);
-        // Something of the report is really drawn: the top-left corner holds text pixels.
-        const QImage corner = before.copy(0, 0, 200, 120);
-        const QRgb background = w.palette().color(QPalette::Window).rgb();
-        bool inked = false;
-        for (int y = 0; y < corner.height() && !inked; ++y)
-            for (int x = 0; x < corner.width() && !inked; ++x) inked = corner.pixel(x, y) != background;
-        QVERIFY(inked);
-    }
-
-    void focusMovesInTheGivenOrder() {
-        auto& w = window();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QVERIFY(gui::click(w, "cmdset6"));  // shows cmdRunCard, which then takes its place
-        list("List1").setFocus();
-        QStringList order{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 12; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order.append(QApplication::focusWidget()->objectName());
-        }
-        QCOMPARE(order, (QStringList{"List1", "List2", "cmdset2", "cmdset3", "cmdset4", "cmdset5", "cmdset6",
-                                     "cmdset", "List3", "cmdRunCard", "List4", "txtshowname", "List1"}));
-    }
-
-    void closingThroughTheFrameHidesAndKeepsTheCard() {
-        book(3, 1, 2, 3);
-        auto& w = window();
-        QVERIFY(w.close());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(&window(), &w);
-        QCOMPARE(list("List3").count(), 3);
-        QCOMPARE(w.matchCard().slot(3).winner, std::string("Olem Pellard"));
+    std::optional<std::string> picked(const char* list) {
+        const auto row = w().list(list).selectedRow();
+        return row < 0 ? std::nullopt : std::optional(drive::items(w(), list)[static_cast<std::size_t>(row)]);
     }
 };
 
-QTEST_MAIN(CardGeneratorTest)
-#include "card_generator_test.moc"
+TEST_F(CardGenerator, OpensWithFilledListsAndNothingPicked) {
+    auto& window = shown();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    EXPECT_EQ(drive::caption(window), "Korvax Card Generator");
+    EXPECT_EQ(window.list("List1").count(), 15);
+    EXPECT_EQ(window.list("List2").count(), 15);
+    EXPECT_EQ(window.list("List4").count(), 33);
+    EXPECT_EQ(window.list("List3").count(), 0);
+    EXPECT_EQ(drive::items(window, "List1").front(), "Tavrik Brannoch");
+    EXPECT_EQ(drive::items(window, "List4").back(), "by DQ");
+    for (auto* name : {"List1", "List2", "List3", "List4"}) EXPECT_EQ(window.list(name).selectedRow(), -1) << name;
+    EXPECT_EQ(drive::focused(), "Form2/List1");
+    EXPECT_EQ(drive::text(window, "txtshowname"), "Text1");
+}
+
+TEST_F(CardGenerator, ControlsSitWhereTheLayoutPutsThem) {
+    auto& window = shown();
+    EXPECT_EQ(drive::clientArea(window), (korvax::toolkit::PixelRect{22, 20, 672, 547}));
+    EXPECT_EQ(drive::place(window, "cmdset"), (korvax::toolkit::PixelRect{16, 304, 145, 33}));
+    EXPECT_EQ(drive::place(window, "List3"), (korvax::toolkit::PixelRect{336, 8, 193, 264}));
+    EXPECT_EQ(drive::place(window, "cmdback"), (korvax::toolkit::PixelRect{552, 144, 113, 33}));
+    EXPECT_EQ(drive::tooltip(window, "txtshowname"), "Set the name of the show");
+    EXPECT_EQ(drive::tooltip(window, "cmdset4"), "Set the match as match 4.");
+    EXPECT_EQ(drive::accessibleName(window, "cmdset4"), "Set Match 4");
+    EXPECT_EQ(drive::accessibleName(window, "List1"), "Winner");
+    EXPECT_EQ(drive::accessibleName(window, "List3"), "Card preview");
+    drive::resizeClientArea(window, 900, 700);
+    EXPECT_EQ(drive::place(window, "cmdset"), (korvax::toolkit::PixelRect{16, 304, 145, 33}));
+}
+
+TEST_F(CardGenerator, EachStateShowsItsControls) {
+    const Lines booking{"List1", "List2", "List3", "List4", "cmdset", "cmdset2", "cmdset3",
+                        "cmdset4", "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
+    const Lines ready{"List1", "List2", "List3", "List4", "cmdRunCard", "cmdset", "cmdset2",
+                      "cmdset3", "cmdset4", "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
+    auto& window = shown();
+    EXPECT_EQ(drive::visibleControls(window), booking);
+    for (auto* button : {"cmdset", "cmdset2", "cmdset3", "cmdset4", "cmdset5"}) {
+        ASSERT_TRUE(drive::click(window, button));
+        EXPECT_EQ(drive::visibleControls(window), booking);
+    }
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    EXPECT_EQ(drive::visibleControls(window), ready);
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    EXPECT_EQ(drive::visibleControls(window), ready);
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    EXPECT_EQ(drive::visibleControls(window), Lines{"cmdback"});
+    ASSERT_TRUE(drive::click(window, "cmdback"));
+    EXPECT_FALSE(window.visible());
+    shown();
+    EXPECT_EQ(drive::visibleControls(window), ready);
+}
+
+TEST_F(CardGenerator, RunCardAppearsWithMatchSixAlone) {
+    auto& window = shown();
+    EXPECT_FALSE(drive::click(window, "cmdRunCard"));
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    EXPECT_EQ(game.report().size(), 21u);
+}
+
+TEST_F(CardGenerator, SetMatchWithNothingPickedStoresEmptyTexts) {
+    ASSERT_TRUE(drive::click(shown(), "cmdset3"));
+    EXPECT_EQ(drive::items(w(), "List3"), (Lines{"", "Vs", ""}));
+    EXPECT_EQ(form().matchCard().slot(3), MatchSlot{});
+}
+
+TEST_F(CardGenerator, TheSameButtonTwiceKeepsTheSecondBookingButListsBoth) {
+    shown();
+    book(2, 0, 1, 0);
+    book(2, 3, 12, 32);
+    EXPECT_EQ(drive::items(w(), "List3"), (Lines{"Tavrik Brannoch", "Vs", "Olem Pellard", "Vexen", "Vs", "JRZ"}));
+    EXPECT_EQ(form().matchCard().slot(2), (MatchSlot{"Vexen", "JRZ", "by DQ"}));
+    // Picks stay as they were after a booking.
+    EXPECT_EQ(picked("List1"), "Vexen");
+}
+
+TEST_F(CardGenerator, TheSameWrestlerMayWinAndLose) {
+    shown();
+    book(1, 12, 12, 14);
+    EXPECT_EQ(drive::items(w(), "List3"), (Lines{"JRZ", "Vs", "JRZ"}));
+    EXPECT_EQ(form().matchCard().slot(1), (MatchSlot{"JRZ", "JRZ", "the Nightfall"}));
+}
+
+TEST_F(CardGenerator, AFocusedListIsNotAPickJustBecauseItHasTheFocus) {
+    auto& window = shown();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    drive::focus(window, "List1");
+    drive::pressTab();
+    drive::focus(window, "List1");
+    ASSERT_TRUE(drive::click(window, "cmdset"));
+    EXPECT_EQ(form().matchCard().slot(1).winner, "");
+}
+
+TEST_F(CardGenerator, ThePreviewGrowsUntilBack) {
+    auto& window = shown();
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(drive::click(window, "cmdset6"));
+        EXPECT_EQ(window.list("List3").count(), 3 * i);
+    }
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    EXPECT_EQ(window.list("List3").count(), 12);
+    ASSERT_TRUE(drive::click(window, "cmdback"));
+    EXPECT_EQ(window.list("List3").count(), 0);
+}
+
+TEST_F(CardGenerator, AnUntouchedShowNameBoxGivesAnEmptyFirstLine) {
+    auto& window = shown();
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    ASSERT_EQ(game.report().size(), 21u);
+    EXPECT_EQ(game.report().front(), "");
+}
+
+TEST_F(CardGenerator, EveryEditOfTheShowNameIsTaken) {
+    auto& window = shown();
+    drive::paste(window, "txtshowname", "");
+    drive::typeKeys(window, "txtshowname", "Rampage ");
+    EXPECT_EQ(form().matchCard().showName(), "Rampage ");
+    drive::paste(window, "txtshowname", "Rampage ✨ עברית");
+    EXPECT_EQ(form().matchCard().showName(), "Rampage ✨ עברית");
+    drive::pressBackspace(window, "txtshowname");
+    EXPECT_EQ(form().matchCard().showName(), "Rampage ✨ עברי");
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    EXPECT_EQ(game.report().front(), "Rampage ✨ עברי");
+}
+
+TEST_F(CardGenerator, ASecondShowingKeepsTheListsAsTheyWere) {
+    auto& window = shown();
+    drive::pick(window, "List2", 4);
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    ASSERT_TRUE(drive::click(window, "cmdback"));
+    EXPECT_EQ(&shown(), &window);
+    EXPECT_EQ(window.list("List1").count(), 15);
+    EXPECT_EQ(window.list("List2").count(), 15);
+    EXPECT_EQ(window.list("List4").count(), 33);
+    EXPECT_EQ(picked("List2"), "Osmer Halvane");
+}
+
+TEST_F(CardGenerator, TheBookedCardRunsAgainAfterBackWithTheNextRatings) {
+    auto& window = shown();
+    book(1, 3, 12, 0);
+    book(6, 9, 10, 17);
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    const Lines first = game.report();
+    ASSERT_EQ(first.size(), 21u);
+    EXPECT_EQ(first[1], "Vexen def JRZ.");
+    EXPECT_EQ(first[2], "by the Legdrop of Ruin");
+    EXPECT_EQ(first[16], "Wrenfold def Garro Thundrel.");
+    EXPECT_EQ(first[17], "by interference from Tavrik Brannoch");
+    EXPECT_EQ(first[19], "Korvax  5.81472367048264 ");
+    EXPECT_EQ(first[20], "Draymor  5.13547694683075 ");
+    ASSERT_TRUE(drive::click(window, "cmdback"));
+    EXPECT_TRUE(game.report().empty());
+
+    shown();
+    EXPECT_EQ(window.list("List3").count(), 0);
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    const Lines second = game.report();
+    ASSERT_EQ(second.size(), 21u);
+    EXPECT_EQ(Lines(second.begin(), second.begin() + 19), Lines(first.begin(), first.begin() + 19));
+    EXPECT_EQ(second[19], "Korvax  5.90579187870026 ");
+    EXPECT_EQ(second[20], "Draymor  5.83500856161118 ");
+    ASSERT_TRUE(drive::click(window, "cmdback"));
+    shown();
+    ASSERT_TRUE(drive::click(window, "cmdset4"));
+    EXPECT_EQ(window.list("List3").count(), 3);
+}
+
+TEST_F(CardGenerator, ARunWritesTheResultsFileItWasGiven) {
+    auto& window = shown();
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    EXPECT_EQ(readBytes(game.resultsFile), "\"Korvax\",5.81472367048264\r\n\"Draymor\",5.13547694683075\r\n");
+    EXPECT_TRUE(game.dialogs.boxes.empty());
+}
+
+TEST(CardGeneratorWithoutResultsFolder, AMissingResultsFolderIsAWarningAndTheReportStays) {
+    CardGeneratorOnScreen game(false);
+    auto& window = game.show().window();
+    std::size_t reportWhileWarning = 0;
+    game.dialogs.onBox = [&] { reportWhileWarning = game.report().size(); };
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    ASSERT_EQ(game.dialogs.boxes.size(), 1u);
+    const auto& box = game.dialogs.boxes.front();
+    EXPECT_EQ(box.icon, korvax::toolkit::BoxIcon::Warning);
+    EXPECT_NE(box.prompt.find(korvax::card::pathText(game.resultsFile)), std::string::npos) << box.prompt;
+    EXPECT_NE(box.prompt.find("does not exist"), std::string::npos) << box.prompt;
+    EXPECT_EQ(reportWhileWarning, 21u);
+    EXPECT_EQ(game.report().size(), 21u);
+    EXPECT_EQ(drive::visibleControls(window), Lines{"cmdback"});
+    EXPECT_FALSE(std::filesystem::exists(game.resultsFile.parent_path()));
+}
+
+TEST_F(CardGenerator, TheReportSurvivesAResizeAndARepaint) {
+    auto& window = shown();
+    ASSERT_TRUE(drive::click(window, "cmdset6"));
+    ASSERT_TRUE(drive::click(window, "cmdRunCard"));
+    const drive::Picture before = drive::picture(window);
+    drive::resizeClientArea(window, 300, 200);
+    drive::resizeClientArea(window, 672, 547);
+    drive::settle();
+    EXPECT_EQ(game.report().size(), 21u);
+    EXPECT_TRUE(drive::picture(window) == before);
+    // Something of the report is really drawn: the top-left corner holds text pixels.
+    EXPECT_TRUE(before.inked({0, 0, 200, 120}, drive::background(window)));
+}
+
+TEST_F(CardGenerator, FocusMovesInTheGivenOrder) {
+    auto& window = shown();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    ASSERT_TRUE(drive::click(window, "cmdset6"));  // shows cmdRunCard, which then takes its place
+    drive::focus(window, "List1");
+    Lines order{drive::focused()};
+    for (int i = 0; i < 12; ++i) {
+        drive::pressTab();
+        order.push_back(drive::focused());
+    }
+    EXPECT_EQ(order, (Lines{"Form2/List1", "Form2/List2", "Form2/cmdset2", "Form2/cmdset3", "Form2/cmdset4",
+                            "Form2/cmdset5", "Form2/cmdset6", "Form2/cmdset", "Form2/List3", "Form2/cmdRunCard",
+                            "Form2/List4", "Form2/txtshowname", "Form2/List1"}));
+}
+
+TEST_F(CardGenerator, ClosingThroughTheFrameHidesAndKeepsTheCard) {
+    auto& window = shown();
+    book(3, 1, 2, 3);
+    drive::closeThroughFrame(window);
+    EXPECT_FALSE(window.visible());
+    EXPECT_EQ(&shown(), &window);
+    EXPECT_EQ(window.list("List3").count(), 3);
+    EXPECT_EQ(form().matchCard().slot(3).winner, "Olem Pellard");
+}

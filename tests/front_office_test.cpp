@@ -1,373 +1,319 @@
 #include "support/dialog_script.h"
-#include "support/gui.h"
-#include "support/temp_home.h"
-#include "toolkit/controls.h"
-#include "windows/application.h"
+#include "temp_folder.h"
+#include "toolkit/testing/driver.h"
 #include "windows/title.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QBackingStore>
-#include <QScreen>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTest>
-#include <QTimer>
+#include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
+namespace drive = korvax::toolkit::testing;
 using namespace korvax::windows;
+using korvax::toolkit::PixelRect;
+using Lines = std::vector<std::string>;
 
-class FrontOfficeTest : public QObject {
-    Q_OBJECT
-
-    std::optional<TempHome> home;
-    std::unique_ptr<DialogScript> dialogs;
+class FrontOffice : public ::testing::Test {
+protected:
+    TempFolder folder;
+    korvax::card::RatingSource source;
+    DialogScript dialogs;
     std::unique_ptr<Form1> title;
 
-    void start(const QString& name = {}) {
-        dialogs->answers.enqueue(name);
-        title = startUp();
-        QVERIFY(QTest::qWaitForWindowExposed(title.get()));
+    void start(const std::string& name = {}) {
+        dialogs.answers.push_back(name);
+        title = startUp({folder.path() / "shows.txt", source});
+        ASSERT_TRUE(drive::waitUntilExposed(title->window()));
     }
-
-    // Runs the event loop until the game ends it; 1 if it never does.
-    static int runUntilEnd(const std::function<void()>& action) {
-        QTimer::singleShot(0, action);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
-        return QApplication::exec();
-    }
-
-    static QList<QWidget*> shownWindows() {
-        QList<QWidget*> shown;
-        for (auto* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) shown.append(w);
-        return shown;
-    }
+    korvax::toolkit::Window& titleWindow() { return title->window(); }
 
     frmbusiness& business() {
-        if (title->business().get() == nullptr) gui::click(*title, "cmdBusiness");
+        if (title->business().get() == nullptr) drive::click(titleWindow(), "cmdBusiness");
         return *title->business().get();
     }
-    frmStoryline& storylines() {
-        gui::click(business(), "cmdStoryline");
-        return *business().storylines().get();
+    korvax::toolkit::Window& storylines() {
+        drive::click(business().window(), "cmdStoryline");
+        return business().storylines().get()->window();
     }
-    QListWidget& storyList(const char* name) { return *gui::find<QListWidget>(storylines(), name); }
-    QString storyStatus() { return gui::find<QLabel>(storylines(), "lblStoryStatus")->text(); }
-
-private slots:
-    void initTestCase() { configureApplication(); }
-
-    void init() {
-        home.emplace();
-        dialogs = std::make_unique<DialogScript>();
-    }
-    void cleanup() {
-        title.reset();
-        dialogs.reset();
-        home.reset();
-    }
-
-    void startUpGreetsAndAsksBeforeTheTitleWindowShows() {
-        QList<bool> titleShownDuringBox;
-        dialogs->onBox = [&] {
-            bool shown = false;
-            for (auto* w : QApplication::topLevelWidgets()) shown |= w->objectName() == "Form1" && w->isVisible();
-            titleShownDuringBox.append(shown);
-        };
-        start(QStringLiteral("Zed"));
-        QCOMPARE(dialogs->boxes.size(), 2);
-        const auto& greeting = dialogs->boxes[0];
-        QCOMPARE(greeting.kind, DialogScript::Box::Message);
-        QCOMPARE(greeting.prompt, QStringLiteral("Korvax Zuzizidu by Hollowquill"));
-        QCOMPARE(greeting.title, QStringLiteral("Welcome to Korvax Zuzizidu!"));
-        QCOMPARE(greeting.icon, korvax::toolkit::BoxIcon::None);
-        const auto& name = dialogs->boxes[1];
-        QCOMPARE(name.kind, DialogScript::Box::Input);
-        QCOMPARE(name.prompt, QStringLiteral("What is your name?"));
-        QCOMPARE(name.title, QStringLiteral("Sign on the dotted line for Korvax!"));
-        QCOMPARE(titleShownDuringBox, (QList<bool>{false, false}));
-        QVERIFY(title->isVisible());
-    }
-
-    void cancelAndOkLeadToTheSameTitleWindow_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("cancel") << QString();
-        QTest::newRow("empty") << QString("");
-        QTest::newRow("a name") << QStringLiteral("Zed Ωmega");
-    }
-    void cancelAndOkLeadToTheSameTitleWindow() {
-        QFETCH(QString, answer);
-        start(answer);
-        QCOMPARE(shownWindows(), QList<QWidget*>{title.get()});
-        QCOMPARE(title->windowTitle(), QStringLiteral("Korvax Zuzizidu"));
-        QVERIFY(QTest::qWaitForWindowActive(title.get()));
-        QCOMPARE(QApplication::focusWidget(), gui::find(*title, "cmdRun"));
-        // The name is kept nowhere on screen.
-        if (!answer.isEmpty())
-            for (auto* w : title->findChildren<QWidget*>()) QVERIFY(!w->accessibleName().contains(answer));
-        // Only windows that were asked for exist.
-        QVERIFY(title->cardGenerator().get() == nullptr);
-        QVERIFY(title->business().get() == nullptr);
-    }
-
-    void titleWindowLooksAsDesigned() {
-        start();
-        auto* label = gui::find<QLabel>(*title, "Label1");
-        QCOMPARE(label->text(), QStringLiteral("Korvax Zuzizidu"));
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(label->font().pointSize(), 24);
-        QCOMPARE(label->font().weight(), QFont::Normal);
-        QVERIFY(!label->font().italic() && !label->font().underline() && !label->font().strikeOut());
-        QCOMPARE(gui::find(*title, "cmdRun")->toolTip(), QStringLiteral("Run a new card"));
-        QCOMPARE(gui::find(*title, "cmdBusiness")->toolTip(), QStringLiteral("Open the Business menu"));
-        // Controls keep their places below the menu bar.
-        auto* client = gui::find(*title, "client");
-        QCOMPARE(gui::find(*title, "cmdRun")->geometry(), QRect(112, 88, 209, 73));
-        QCOMPARE(client->mapTo(title.get(), QPoint(0, 0)).y(), title->height() - 400);
-        auto* exitItem = title->findChild<QAction*>("Exit");
-        QVERIFY(exitItem != nullptr);
-        QCOMPARE(exitItem->text(), QStringLiteral("Exit"));
-        QVERIFY(exitItem->shortcut().isEmpty());
-    }
-
-    void everyWindowCarriesTheGamesIcon() {
-        start();
-        QVERIFY(gui::click(*title, "cmdRun"));
-        QVERIFY(gui::click(*title, "cmdBusiness"));
-        QVERIFY(gui::click(business(), "cmdMeeting"));
-        QVERIFY(gui::click(business(), "cmdStoryline"));
-        const QList<QWidget*> windows = shownWindows();
-        QCOMPARE(windows.size(), 5);
-        for (auto* w : windows) {
-            QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
-            QCOMPARE(w->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-        }
-    }
-
-    void runNewCardTwiceKeepsTheBookedCard() {
-        start();
-        QVERIFY(gui::click(*title, "cmdRun"));
-        auto* generator = title->cardGenerator().get();
-        QVERIFY(generator != nullptr && generator->isVisible());
-        gui::pick(*gui::find<QListWidget>(*generator, "List1"), 3);
-        QVERIFY(gui::click(*generator, "cmdset6"));
-        QVERIFY(gui::click(*generator, "cmdRunCard"));
-        QVERIFY(gui::click(*generator, "cmdback"));
-        QVERIFY(!generator->isVisible());
-        QVERIFY(title->isVisible());
-
-        QVERIFY(gui::click(*title, "cmdRun"));
-        QCOMPARE(title->cardGenerator().get(), generator);
-        QVERIFY(generator->isVisible());
-        QCOMPARE(generator->matchCard().slot(6).winner, std::string("Vexen"));
-        QVERIFY(gui::click(*title, "cmdRun"));  // already shown: stays as it is
-        QCOMPARE(gui::find<QListWidget>(*generator, "List1")->count(), 15);
-        QVERIFY(gui::click(*generator, "cmdRunCard"));
-        QCOMPARE(generator->printedLines().value(16), QStringLiteral("Vexen def ."));
-    }
-
-    void exitSaysFarewellAndClosesEveryWindow() {
-        start();
-        QVERIFY(gui::click(*title, "cmdRun"));
-        QVERIFY(gui::click(*title, "cmdBusiness"));
-        QVERIFY(gui::click(business(), "cmdMeeting"));
-        QVERIFY(gui::click(*title->cardGenerator().get(), "cmdset6"));
-        QCOMPARE(shownWindows().size(), 4);
-        dialogs->boxes.clear();
-        QList<QWidget*> shownDuringFarewell;
-        dialogs->onBox = [&] { shownDuringFarewell = shownWindows(); };
-
-        const int status = runUntilEnd([this] { title->findChild<QAction*>("Exit")->trigger(); });
-
-        QCOMPARE(status, 0);
-        QCOMPARE(dialogs->boxes.size(), 1);
-        QCOMPARE(dialogs->boxes[0].prompt, farewellText());
-        QCOMPARE(dialogs->boxes[0].title, QString());
-        QVERIFY(farewellText().startsWith(QStringLiteral("Thank you for playing Korvax Zuzizidu, visit ")));
-        QVERIFY(farewellText().endsWith(QStringLiteral(" for future updates!")));
-        QCOMPARE(shownDuringFarewell.size(), 4);
-        QVERIFY(shownWindows().isEmpty());
-    }
-
-    // Under the sanitizer build, LeakSanitizer checks this whole session for leaks at exit.
-    void aFullSessionEndsCleanly() {
-        start(QStringLiteral("Zed"));
-        QVERIFY(gui::click(*title, "cmdRun"));
-        auto& generator = *title->cardGenerator().get();
-        for (int card = 0; card < 10; ++card) {
-            for (int n = 1; n <= 6; ++n) {
-                gui::pick(*gui::find<QListWidget>(generator, "List1"), (card + n) % 15);
-                gui::pick(*gui::find<QListWidget>(generator, "List2"), (card * n) % 15);
-                gui::pick(*gui::find<QListWidget>(generator, "List4"), (card + 5 * n) % 33);
-                QVERIFY(gui::click(generator, Form2::setMatchButton(n)));
-            }
-            QVERIFY(gui::click(generator, "cmdRunCard"));
-            QCOMPARE(generator.printedLines().size(), 21);
-            QVERIFY(gui::click(generator, "cmdback"));
-            QVERIFY(gui::click(*title, "cmdRun"));
-        }
-        QVERIFY(gui::click(*title, "cmdBusiness"));
-        QVERIFY(gui::click(business(), "cmdMeeting"));
-        QVERIFY(gui::click(*business().meeting().get(), "cmdstart"));
-        auto& stories = storylines();
-        gui::pick(storyList("lstWrestler"), 0);
-        gui::pick(storyList("lstOpponent"), 1);
-        gui::pick(storyList("lstKind"), 2);
-        QVERIFY(gui::click(stories, "cmdStartStory"));
-        QCOMPARE(shownWindows().size(), 5);
-        QCOMPARE(runUntilEnd([this] { title->findChild<QAction*>("Exit")->trigger(); }), 0);
-        QVERIFY(shownWindows().isEmpty());
-        title.reset();
-    }
-
-    void closingTheTitleWindowEndsTheGameWithoutFarewell() {
-        start();
-        QVERIFY(gui::click(*title, "cmdBusiness"));
-        dialogs->boxes.clear();
-        const int status = runUntilEnd([this] { title->close(); });
-        QCOMPARE(status, 0);
-        QVERIFY(dialogs->boxes.isEmpty());
-        QVERIFY(shownWindows().isEmpty());
-    }
-
-    void theBusinessWindowIsOneWindow() {
-        start();
-        for (int i = 0; i < 3; ++i) QVERIFY(gui::click(*title, "cmdBusiness"));
-        int count = 0;
-        for (auto* w : QApplication::topLevelWidgets()) count += w->objectName() == "frmbusiness";
-        QCOMPARE(count, 1);
-        auto& office = business();
-        QCOMPARE(office.windowTitle(), QStringLiteral("Korvax Business"));
-        QCOMPARE(office.geometry().size(), QSize(541, 406));
-        QCOMPARE(gui::find(office, "cmdStoryline")->toolTip(), QStringLiteral("Open the storyline tools"));
-        QVERIFY(office.close());
-        QVERIFY(gui::click(*title, "cmdBusiness"));
-        QCOMPARE(&business(), &office);
-        QVERIFY(office.isVisible());
-    }
-
-    void theMeetingIsEightLinesHoweverOftenItIsHeld() {
-        start();
-        QVERIFY(gui::click(business(), "cmdMeeting"));
-        auto& meeting = *business().meeting().get();
-        QCOMPARE(meeting.windowTitle(), QStringLiteral("Meeting"));
-        QVERIFY(meeting.printedLines().isEmpty());
-        QStringList script;
-        for (auto line : MeetingScript) script.append(korvax::toolkit::qtText(line));
-        QVERIFY(gui::click(meeting, "cmdstart"));
-        QVERIFY(gui::click(meeting, "cmdstart"));
-        QCOMPARE(meeting.printedLines(), script);
-        QCOMPARE(script.value(7), QStringLiteral("We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens"));
-        QCOMPARE(gui::find(meeting, "cmdEndMeeting")->toolTip(),
-                 QStringLiteral("end the meeting and go back to the opening screen]"));
-
-        QVERIFY(gui::click(meeting, "cmdEndMeeting"));
-        QVERIFY(!meeting.isVisible());
-        QVERIFY(business().isVisible());
-        QVERIFY(title->isVisible());
-        QVERIFY(gui::click(business(), "cmdMeeting"));
-        QCOMPARE(business().meeting().get(), &meeting);
-        QVERIFY(meeting.isVisible());
-    }
-
-    // A hidden window gives its pixels back; shown again, it is painted whole, not blank.
-    void aHiddenWindowHoldsNoPixelsAndIsWholeWhenShownAgain() {
-        start();
-        QVERIFY(gui::click(business(), "cmdMeeting"));
-        auto& meeting = *business().meeting().get();
-        QVERIFY(gui::click(meeting, "cmdstart"));
-        QVERIFY(QTest::qWaitForWindowExposed(&meeting));
-        const QSize full = meeting.size();
-        QTRY_COMPARE(meeting.backingStore()->size(), full);
-
-        QVERIFY(gui::click(meeting, "cmdEndMeeting"));
-        QVERIFY(meeting.backingStore()->size().isEmpty());
-        QCOMPARE(title->backingStore()->size(), title->size());  // windows on screen keep theirs
-
-        QVERIFY(gui::click(business(), "cmdMeeting"));
-        QVERIFY(QTest::qWaitForWindowExposed(&meeting));
-        QTRY_COMPARE(meeting.backingStore()->size(), full);
-        QCOMPARE(meeting.printedLines().size(), 8);
-        const QImage onScreen = meeting.screen()->grabWindow(meeting.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(onScreen, meeting.grab().toImage().convertToFormat(QImage::Format_RGB32));
-    }
-
-    void storylinesStartAndEnd() {
-        start();
-        QCOMPARE(storyList("lstWrestler").count(), 15);
-        QCOMPARE(gui::items(storyList("lstKind")), (QStringList{"Feud", "Alliance", "Title pursuit"}));
-        auto& w = storylines();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Storyline Generator"));
-
-        gui::pick(storyList("lstWrestler"), 3);
-        gui::pick(storyList("lstOpponent"), 12);
-        gui::pick(storyList("lstKind"), 0);
-        QVERIFY(gui::click(w, "cmdStartStory"));
-        QCOMPARE(gui::items(storyList("lstStories")), QStringList{"Feud: Vexen vs JRZ"});
-        QCOMPARE(storyStatus(), QString());
-
-        gui::pick(storyList("lstWrestler"), 5);
-        gui::pick(storyList("lstOpponent"), 6);
-        gui::pick(storyList("lstKind"), 1);
-        QVERIFY(gui::click(w, "cmdStartStory"));
-        QCOMPARE(gui::items(storyList("lstStories")),
-                 (QStringList{"Feud: Vexen vs JRZ", "Alliance: Dunmar Aldrecht and Ulvar Aldrecht"}));
-
-        gui::pick(storyList("lstStories"), 0);
-        QVERIFY(gui::click(w, "cmdEndStory"));
-        QCOMPARE(gui::items(storyList("lstStories")), QStringList{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht"});
-        // The pair is free again once its storyline has ended.
-        gui::pick(storyList("lstWrestler"), 12);
-        gui::pick(storyList("lstOpponent"), 3);
-        gui::pick(storyList("lstKind"), 2);
-        QVERIFY(gui::click(w, "cmdStartStory"));
-        QCOMPARE(storyList("lstStories").item(1)->text(), QStringLiteral("Title pursuit: JRZ vs Vexen"));
-    }
-
-    void storylinesRefuseWhatCannotBe_data() {
-        QTest::addColumn<int>("wrestler");
-        QTest::addColumn<int>("opponent");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no wrestler") << -1 << 12 << 0 << "Pick a wrestler, an opponent and a storyline.";
-        QTest::newRow("no opponent") << 3 << -1 << 0 << "Pick a wrestler, an opponent and a storyline.";
-        QTest::newRow("no kind") << 3 << 12 << -1 << "Pick a wrestler, an opponent and a storyline.";
-        QTest::newRow("same wrestler") << 3 << 3 << 0 << "Vexen cannot have a storyline with himself.";
-        QTest::newRow("pair taken") << 7 << 8 << 1 << "Rulf Querrow and Edrik Colvane already have a storyline.";
-        QTest::newRow("pair taken reversed") << 8 << 7 << 2 << "Edrik Colvane and Rulf Querrow already have a storyline.";
-    }
-    void storylinesRefuseWhatCannotBe() {
-        QFETCH(int, wrestler);
-        QFETCH(int, opponent);
-        QFETCH(int, kind);
-        QFETCH(QString, reason);
-        start();
-        auto& w = storylines();
-        gui::pick(storyList("lstWrestler"), 7);
-        gui::pick(storyList("lstOpponent"), 8);
-        gui::pick(storyList("lstKind"), 0);
-        QVERIFY(gui::click(w, "cmdStartStory"));
-        for (auto* name : {"lstWrestler", "lstOpponent", "lstKind"}) storyList(name).clearSelection();
-
-        if (wrestler >= 0) gui::pick(storyList("lstWrestler"), wrestler);
-        if (opponent >= 0) gui::pick(storyList("lstOpponent"), opponent);
-        if (kind >= 0) gui::pick(storyList("lstKind"), kind);
-        QVERIFY(gui::click(w, "cmdStartStory"));
-        QCOMPARE(storyStatus(), reason);
-        QCOMPARE(gui::items(storyList("lstStories")), QStringList{"Feud: Rulf Querrow vs Edrik Colvane"});
-    }
-
-    void endingWithNothingPickedSaysSo() {
-        start();
-        auto& w = storylines();
-        QVERIFY(gui::click(w, "cmdEndStory"));
-        QCOMPARE(storyStatus(), QStringLiteral("Pick a storyline to end."));
-        QCOMPARE(storyList("lstStories").count(), 0);
-    }
+    std::string storyStatus() { return drive::text(storylines(), "lblStoryStatus"); }
 };
 
-QTEST_MAIN(FrontOfficeTest)
-#include "front_office_test.moc"
+TEST_F(FrontOffice, StartUpGreetsAndAsksBeforeTheTitleWindowShows) {
+    std::vector<Lines> shownDuringBox;
+    dialogs.onBox = [&] { shownDuringBox.push_back(drive::shownWindows()); };
+    start("Zed");
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    const auto& greeting = dialogs.boxes[0];
+    EXPECT_EQ(greeting.kind, DialogScript::Box::Message);
+    EXPECT_EQ(greeting.prompt, "Korvax Zuzizidu by Hollowquill");
+    EXPECT_EQ(greeting.title, "Welcome to Korvax Zuzizidu!");
+    EXPECT_EQ(greeting.icon, korvax::toolkit::BoxIcon::None);
+    const auto& name = dialogs.boxes[1];
+    EXPECT_EQ(name.kind, DialogScript::Box::Input);
+    EXPECT_EQ(name.prompt, "What is your name?");
+    EXPECT_EQ(name.title, "Sign on the dotted line for Korvax!");
+    EXPECT_EQ(shownDuringBox, (std::vector<Lines>{{}, {}}));
+    EXPECT_TRUE(titleWindow().visible());
+}
+
+class NameAnswer : public FrontOffice, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NameAnswer, LeadsToTheSameTitleWindow) {
+    start(GetParam());
+    EXPECT_EQ(drive::shownWindows(), Lines{"Form1"});
+    EXPECT_EQ(drive::caption(titleWindow()), "Korvax Zuzizidu");
+    ASSERT_TRUE(drive::waitUntilActive(titleWindow()));
+    EXPECT_EQ(drive::focused(), "Form1/cmdRun");
+    // The name is kept nowhere on screen.
+    for (auto* control : {"Label1", "cmdRun", "cmdBusiness"}) {
+        if (*GetParam() == '\0') break;
+        EXPECT_EQ(drive::text(titleWindow(), control).find(GetParam()), std::string::npos);
+        EXPECT_EQ(drive::accessibleName(titleWindow(), control).find(GetParam()), std::string::npos);
+    }
+    // Only windows that were asked for exist.
+    EXPECT_EQ(title->cardGenerator().get(), nullptr);
+    EXPECT_EQ(title->business().get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelEmptyOrAName, NameAnswer, ::testing::Values("", "Zed Ωmega"));
+
+TEST_F(FrontOffice, TitleWindowLooksAsDesigned) {
+    start();
+    auto& w = titleWindow();
+    EXPECT_EQ(drive::text(w, "Label1"), "Korvax Zuzizidu");
+    const auto look = drive::labelLook(w, "Label1");
+    EXPECT_EQ(look.colour.red, 255);
+    EXPECT_EQ(look.colour.green, 0);
+    EXPECT_EQ(look.colour.blue, 0);
+    EXPECT_EQ(look.points, 24);
+    EXPECT_TRUE(look.regular);
+    EXPECT_EQ(drive::tooltip(w, "cmdRun"), "Run a new card");
+    EXPECT_EQ(drive::tooltip(w, "cmdBusiness"), "Open the Business menu");
+    EXPECT_TRUE(drive::captionFits(w, "Label1"));
+}
+
+// The client area lies at its given place on the screen, the menu bar above it, and the
+// controls at their given places within it: 1980, 2610 twips is 132, 174 pixels.
+TEST_F(FrontOffice, TitleControlsSitAtTheirPlacesOnTheScreen) {
+    start();
+    auto& w = titleWindow();
+    EXPECT_EQ(drive::clientArea(w), (PixelRect{132, 174, 439, 400}));
+    EXPECT_EQ(drive::place(w, "Label1"), (PixelRect{112, 16, 233, 49}));
+    EXPECT_EQ(drive::place(w, "cmdRun"), (PixelRect{112, 88, 209, 73}));
+    EXPECT_EQ(drive::place(w, "cmdBusiness"), (PixelRect{112, 248, 209, 73}));
+}
+
+TEST_F(FrontOffice, EveryWindowCarriesTheGamesIcon) {
+    start();
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
+    ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
+    ASSERT_TRUE(drive::click(business().window(), "cmdStoryline"));
+    EXPECT_EQ(drive::shownWindows(), (Lines{"Form1", "Form2", "frmMeeting", "frmStoryline", "frmbusiness"}));
+    for (auto* window : {&titleWindow(), &title->cardGenerator().get()->window(), &business().window(),
+                         &business().meeting().get()->window(), &business().storylines().get()->window()})
+        EXPECT_TRUE(drive::hasIcon(*window)) << drive::caption(*window);
+}
+
+TEST_F(FrontOffice, RunNewCardTwiceKeepsTheBookedCard) {
+    start();
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    auto* generator = title->cardGenerator().get();
+    ASSERT_NE(generator, nullptr);
+    auto& w = generator->window();
+    EXPECT_TRUE(w.visible());
+    drive::pick(w, "List1", 3);
+    ASSERT_TRUE(drive::click(w, "cmdset6"));
+    ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+    ASSERT_TRUE(drive::click(w, "cmdback"));
+    EXPECT_FALSE(w.visible());
+    EXPECT_TRUE(titleWindow().visible());
+
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    EXPECT_EQ(title->cardGenerator().get(), generator);
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(generator->matchCard().slot(6).winner, "Vexen");
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));  // already shown: stays as it is
+    EXPECT_EQ(w.list("List1").count(), 15);
+    ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+    EXPECT_EQ(w.printedLines().at(16), "Vexen def .");
+}
+
+TEST_F(FrontOffice, ExitSaysFarewellAndClosesEveryWindow) {
+    start();
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
+    ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
+    ASSERT_TRUE(drive::click(title->cardGenerator().get()->window(), "cmdset6"));
+    EXPECT_EQ(drive::shownWindows().size(), 4u);
+    dialogs.boxes.clear();
+    Lines shownDuringFarewell;
+    dialogs.onBox = [&] { shownDuringFarewell = drive::shownWindows(); };
+
+    const int status = drive::runUntilEnd([this] { drive::chooseMenuItem(titleWindow(), "Exit"); });
+
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].prompt, farewellText());
+    EXPECT_EQ(dialogs.boxes[0].title, "");
+    EXPECT_TRUE(farewellText().starts_with("Thank you for playing Korvax Zuzizidu, visit "));
+    EXPECT_TRUE(farewellText().ends_with(" for future updates!"));
+    EXPECT_EQ(shownDuringFarewell.size(), 4u);
+    EXPECT_TRUE(drive::shownWindows().empty());
+}
+
+// Under the sanitizer build, LeakSanitizer checks this whole session for leaks at exit.
+TEST_F(FrontOffice, AFullSessionEndsCleanly) {
+    start("Zed");
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    auto& generator = *title->cardGenerator().get();
+    auto& w = generator.window();
+    for (int card = 0; card < 10; ++card) {
+        for (int n = 1; n <= 6; ++n) {
+            drive::pick(w, "List1", (card + n) % 15);
+            drive::pick(w, "List2", (card * n) % 15);
+            drive::pick(w, "List4", (card + 5 * n) % 33);
+            ASSERT_TRUE(drive::click(w, Form2::setMatchButton(n)));
+        }
+        ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+        EXPECT_EQ(w.printedLines().size(), 21u);
+        ASSERT_TRUE(drive::click(w, "cmdback"));
+        ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    }
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
+    ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
+    ASSERT_TRUE(drive::click(business().meeting().get()->window(), "cmdstart"));
+    auto& stories = storylines();
+    drive::pick(stories, "lstWrestler", 0);
+    drive::pick(stories, "lstOpponent", 1);
+    drive::pick(stories, "lstKind", 2);
+    ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
+    EXPECT_EQ(drive::shownWindows().size(), 5u);
+    EXPECT_EQ(drive::runUntilEnd([this] { drive::chooseMenuItem(titleWindow(), "Exit"); }), 0);
+    EXPECT_TRUE(drive::shownWindows().empty());
+    title.reset();
+}
+
+TEST_F(FrontOffice, ClosingTheTitleWindowEndsTheGameWithoutFarewell) {
+    start();
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
+    dialogs.boxes.clear();
+    const int status = drive::runUntilEnd([this] { drive::closeThroughFrame(titleWindow()); });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(drive::shownWindows().empty());
+}
+
+TEST_F(FrontOffice, TheBusinessWindowIsOneWindow) {
+    start();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
+    EXPECT_EQ(drive::shownWindows(), (Lines{"Form1", "frmbusiness"}));
+    auto& office = business().window();
+    EXPECT_EQ(drive::caption(office), "Korvax Business");
+    const auto area = drive::clientArea(office);
+    EXPECT_EQ(area.width, 541);
+    EXPECT_EQ(area.height, 406);
+    EXPECT_EQ(drive::tooltip(office, "cmdStoryline"), "Open the storyline tools");
+    drive::closeThroughFrame(office);
+    EXPECT_FALSE(office.visible());
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
+    EXPECT_EQ(&business().window(), &office);
+    EXPECT_TRUE(office.visible());
+}
+
+TEST_F(FrontOffice, TheMeetingIsEightLinesHoweverOftenItIsHeld) {
+    start();
+    ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
+    auto& meeting = business().meeting().get()->window();
+    EXPECT_EQ(drive::caption(meeting), "Meeting");
+    EXPECT_TRUE(meeting.printedLines().empty());
+    const Lines script(MeetingScript.begin(), MeetingScript.end());
+    ASSERT_TRUE(drive::click(meeting, "cmdstart"));
+    ASSERT_TRUE(drive::click(meeting, "cmdstart"));
+    EXPECT_EQ(meeting.printedLines(), script);
+    EXPECT_EQ(script.at(7), "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens");
+    EXPECT_EQ(drive::tooltip(meeting, "cmdEndMeeting"), "end the meeting and go back to the opening screen]");
+
+    ASSERT_TRUE(drive::click(meeting, "cmdEndMeeting"));
+    EXPECT_FALSE(meeting.visible());
+    EXPECT_TRUE(business().window().visible());
+    EXPECT_TRUE(titleWindow().visible());
+    ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
+    EXPECT_EQ(&business().meeting().get()->window(), &meeting);
+    EXPECT_TRUE(meeting.visible());
+}
+
+TEST_F(FrontOffice, StorylinesStartAndEnd) {
+    start();
+    auto& w = storylines();
+    EXPECT_EQ(w.list("lstWrestler").count(), 15);
+    EXPECT_EQ(drive::items(w, "lstKind"), (Lines{"Feud", "Alliance", "Title pursuit"}));
+    EXPECT_EQ(drive::caption(w), "Storyline Generator");
+
+    drive::pick(w, "lstWrestler", 3);
+    drive::pick(w, "lstOpponent", 12);
+    drive::pick(w, "lstKind", 0);
+    ASSERT_TRUE(drive::click(w, "cmdStartStory"));
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Vexen vs JRZ"});
+    EXPECT_EQ(storyStatus(), "");
+
+    drive::pick(w, "lstWrestler", 5);
+    drive::pick(w, "lstOpponent", 6);
+    drive::pick(w, "lstKind", 1);
+    ASSERT_TRUE(drive::click(w, "cmdStartStory"));
+    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Feud: Vexen vs JRZ", "Alliance: Dunmar Aldrecht and Ulvar Aldrecht"}));
+
+    drive::pick(w, "lstStories", 0);
+    ASSERT_TRUE(drive::click(w, "cmdEndStory"));
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht"});
+    // The pair is free again once its storyline has ended.
+    drive::pick(w, "lstWrestler", 12);
+    drive::pick(w, "lstOpponent", 3);
+    drive::pick(w, "lstKind", 2);
+    ASSERT_TRUE(drive::click(w, "cmdStartStory"));
+    EXPECT_EQ(drive::items(w, "lstStories").at(1), "Title pursuit: JRZ vs Vexen");
+}
+
+struct Refusal {
+    const char* name;
+    int wrestler, opponent, kind;
+    const char* reason;
+};
+
+class StorylineRefusal : public FrontOffice, public ::testing::WithParamInterface<Refusal> {};
+
+// The window passes the player's picks to the storyline rules and shows their refusal.
+TEST_P(StorylineRefusal, IsShownAndNothingStarts) {
+    const Refusal& row = GetParam();
+    start();
+    auto& w = storylines();
+    drive::pick(w, "lstWrestler", 7);
+    drive::pick(w, "lstOpponent", 8);
+    drive::pick(w, "lstKind", 0);
+    ASSERT_TRUE(drive::click(w, "cmdStartStory"));
+    for (auto* list : {"lstWrestler", "lstOpponent", "lstKind"}) drive::pick(w, list, -1);
+
+    if (row.wrestler >= 0) drive::pick(w, "lstWrestler", row.wrestler);
+    if (row.opponent >= 0) drive::pick(w, "lstOpponent", row.opponent);
+    if (row.kind >= 0) drive::pick(w, "lstKind", row.kind);
+    ASSERT_TRUE(drive::click(w, "cmdStartStory"));
+    EXPECT_EQ(storyStatus(), row.reason);
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Rulf Querrow vs Edrik Colvane"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, StorylineRefusal,
+    ::testing::Values(Refusal{"NoWrestler", -1, 12, 0, "Pick a wrestler, an opponent and a storyline."},
+                      Refusal{"NoOpponent", 3, -1, 0, "Pick a wrestler, an opponent and a storyline."},
+                      Refusal{"NoKind", 3, 12, -1, "Pick a wrestler, an opponent and a storyline."},
+                      Refusal{"SameWrestler", 3, 3, 0, "Vexen cannot have a storyline with himself."},
+                      Refusal{"PairTaken", 7, 8, 1, "Rulf Querrow and Edrik Colvane already have a storyline."},
+                      Refusal{"PairTakenReversed", 8, 7, 2, "Edrik Colvane and Rulf Querrow already have a storyline."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FrontOffice, EndingWithNothingPickedSaysSo) {
+    start();
+    auto& w = storylines();
+    ASSERT_TRUE(drive::click(w, "cmdEndStory"));
+    EXPECT_EQ(storyStatus(), "Pick a storyline to end.");
+    EXPECT_EQ(w.list("lstStories").count(), 0);
+}

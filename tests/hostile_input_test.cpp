@@ -1,235 +1,223 @@
 // Odd show names and a results file that cannot be written, through the real card generator.
 #include "support/card_generator_on_screen.h"
-#include "support/gui.h"
-#include "toolkit/controls.h"
+#include "toolkit/testing/driver.h"
 
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QRegularExpression>
-#include <QTest>
-#include <QToolTip>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <ostream>
+#include <regex>
 
-#ifdef Q_OS_LINUX
+#ifdef __linux__
 #include <sys/mount.h>
 #endif
 
-using korvax::windows::Form2;
+namespace drive = korvax::toolkit::testing;
+namespace fs = std::filesystem;
+using korvax::toolkit::kTextBoxLimit;
 
 namespace {
 
-const QByteArray kPrevious = "\"Korvax\",5.1\r\n\"Draymor\",5.2\r\n";
+const std::string kPrevious = "\"Korvax\",5.1\r\n\"Draymor\",5.2\r\n";
 
 // Books match 1 and match 6 and runs the card.
-void bookAndRun(Form2& w) {
-    gui::pick(*gui::find<QListWidget>(w, "List1"), 3);
-    gui::pick(*gui::find<QListWidget>(w, "List2"), 12);
-    gui::pick(*gui::find<QListWidget>(w, "List4"), 32);
-    QVERIFY(gui::click(w, "cmdset"));
-    QVERIFY(gui::click(w, "cmdset6"));
-    QVERIFY(gui::click(w, "cmdRunCard"));
+void bookAndRun(korvax::toolkit::Window& w) {
+    drive::pick(w, "List1", 3);
+    drive::pick(w, "List2", 12);
+    drive::pick(w, "List4", 32);
+    ASSERT_TRUE(drive::click(w, "cmdset"));
+    ASSERT_TRUE(drive::click(w, "cmdset6"));
+    ASSERT_TRUE(drive::click(w, "cmdRunCard"));
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+std::vector<std::string> folderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-QStringList folderEntries(const QString& path) {
-    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+bool isResultsFile(const std::string& bytes) {
+    static const std::regex form("^\"Korvax\",5(\\.\\d{1,14})?\r\n\"Draymor\",5(\\.\\d{1,14})?\r\n$");
+    return std::regex_match(bytes, form);
 }
 
-bool isResultsFile(const QByteArray& bytes) {
-    static const QRegularExpression form(QStringLiteral("^\"Korvax\",5(\\.\\d{1,14})?\r\n\"Draymor\",5(\\.\\d{1,14})?\r\n$"));
-    return form.match(QString::fromLatin1(bytes)).hasMatch();
+std::vector<std::string> withoutResults(std::vector<std::string> names) {
+    std::erase(names, "shows.txt");
+    return names;
 }
 
-void writePrevious(const QString& file) {
-    QFile previous(file);
-    QVERIFY(previous.open(QIODevice::WriteOnly));
-    QCOMPARE(previous.write(kPrevious), kPrevious.size());
-    QVERIFY(previous.flush());
+struct ShowName {
+    const char* name;
+    std::string typed;
+    std::string kept;  // what the box keeps of it
+    friend void PrintTo(const ShowName& s, std::ostream* os) { *os << s.name; }
+};
+
+std::string repeat(const std::string& unit, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += unit;
+    return text;
 }
+
+const std::string kFire = "\xF0\x9F\x94\xA5";  // one emoji: two UTF-16 code units
+const std::string kAtLimit = repeat("W", kTextBoxLimit);
+
+const ShowName kShowNames[] = {
+    {"Empty", "", ""},
+    {"OneCharacter", "K", "K"},
+    {"AtTheLimit", kAtLimit, kAtLimit},
+    {"HundredThousandCharacters", repeat("W", 100000), kAtLimit},
+    {"CutInsideAnEmoji", repeat("W", kTextBoxLimit - 1) + kFire + kFire, repeat("W", kTextBoxLimit - 1)},
+    {"EmojiAndCombiningMarks", "🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303",
+     "🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303"},
+    {"RightToLeft", "ليلة المصارعة הלילה הגדול", "ليلة المصارعة הלילה הגדול"},
+    {"TabsAndNewlines", "Night\tOne\nsecond line\r\nthird", "Night\tOne\nsecond line\r\nthird"},
+    {"ControlCharacters", std::string("\x01\x07\x1b[31mred\x7f") + '\0' + "end",
+     std::string("\x01\x07\x1b[31mred\x7f") + '\0' + "end"},
+};
+
+class AnyShowName : public ::testing::TestWithParam<ShowName> {};
+
+TEST_P(AnyShowName, IsTakenAsTheBoxKeepsIt) {
+    const ShowName& row = GetParam();
+    CardGeneratorOnScreen game;
+    auto& w = game.show().window();
+    drive::paste(w, "txtshowname", row.typed);
+    EXPECT_EQ(drive::text(w, "txtshowname"), row.kept);
+    // The player is told when a paste was cut, and only then.
+    EXPECT_EQ(drive::shownTip().find("the rest was left out") != std::string::npos, row.kept != row.typed)
+        << drive::shownTip();
+    bookAndRun(w);
+
+    const auto& report = game.report();
+    ASSERT_EQ(report.size(), 21u);
+    EXPECT_EQ(report[0], row.kept);
+    EXPECT_EQ(report[1], "Vexen def JRZ.");
+    EXPECT_EQ(report[2], "by DQ");
+    EXPECT_EQ(report[18], "Show ratings;");
+    EXPECT_TRUE(report[19].starts_with("Korvax  5")) << report[19];
+    EXPECT_TRUE(report[20].starts_with("Draymor  5")) << report[20];
+    EXPECT_TRUE(game.dialogs.boxes.empty());
+    EXPECT_TRUE(isResultsFile(readBytes(game.resultsFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AnyShowName, ::testing::ValuesIn(kShowNames),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A small tmpfs over a folder, so the disk can really be full; unmounted however the test ends.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& folder) : folder_(folder.toLocal8Bit()) {
-#ifdef Q_OS_LINUX
-        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=16k") == 0;
+    explicit SmallDisk(const fs::path& folder) : folder_(folder) {
+#ifdef __linux__
+        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
 #endif
     }
     ~SmallDisk() {
-#ifdef Q_OS_LINUX
-        if (mounted_) ::umount(folder_.constData());
+#ifdef __linux__
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
 #endif
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
-
     bool mounted() const { return mounted_; }
 
 private:
-    QByteArray folder_;
+    fs::path folder_;
     bool mounted_ = false;
 };
 
 enum class Fault { MissingFolder, FolderIsAFile, TargetIsAFolder, SymbolicLink, StaleTemporary, FullDisk };
 
-}  // namespace
-
-Q_DECLARE_METATYPE(Fault)
-
-class HostileInputTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void anyShowNameIsTakenAsItIs_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kept");  // what the box keeps of it
-        const QString atLimit(korvax::toolkit::kTextBoxLimit, QLatin1Char('W'));
-        const QString fire = QStringLiteral("\U0001F525");
-        QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("one character") << QStringLiteral("K") << QStringLiteral("K");
-        QTest::newRow("at the limit") << atLimit << atLimit;
-        QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('W')) << atLimit;
-        QTest::newRow("cut inside an emoji") << atLimit.left(atLimit.size() - 1) + fire + fire
-                                             << atLimit.left(atLimit.size() - 1);
-        QTest::newRow("emoji and combining marks") << QStringLiteral("🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303")
-                                                   << QStringLiteral("🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303");
-        QTest::newRow("right to left") << QStringLiteral("ليلة المصارعة הלילה הגדול")
-                                       << QStringLiteral("ليلة المصارعة הלילה הגדול");
-        QTest::newRow("tabs and newlines") << QStringLiteral("Night\tOne\nsecond line\r\nthird")
-                                           << QStringLiteral("Night\tOne\nsecond line\r\nthird");
-        QTest::newRow("control characters") << QStringLiteral("\u0001\u0007\u001b[31mred\u007f\u0000end")
-                                            << QStringLiteral("\u0001\u0007\u001b[31mred\u007f\u0000end");
-        const QString lone = QString(QChar(0xD800)) + QStringLiteral("lone") + QChar(0xDC00);
-        QTest::newRow("lone surrogates") << lone << lone;
-    }
-
-    void anyShowNameIsTakenAsItIs() {
-        QFETCH(QString, name);
-        QFETCH(QString, kept);
-        CardGeneratorOnScreen game;
-        auto& w = game.window();
-        auto* box = gui::find<QLineEdit>(w, "txtshowname");
-        QToolTip::hideText();
-        gui::replaceText(*box, name);
-        QCOMPARE(box->text(), kept);
-        // The player is told when a paste was cut, and only then.
-        QCOMPARE(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("the rest was left out")),
-                 kept != name);
-        bookAndRun(w);
-
-        const QStringList report = w.printedLines();
-        QCOMPARE(report.size(), 21);
-        // The card keeps UTF-8, in which a lone surrogate can only stand as U+FFFD.
-        QCOMPARE(report[0], QString::fromUtf8(kept.toUtf8()));
-        QCOMPARE(report[1], QStringLiteral("Vexen def JRZ."));
-        QCOMPARE(report[2], QStringLiteral("by DQ"));
-        QCOMPARE(report[18], QStringLiteral("Show ratings;"));
-        QVERIFY(report[19].startsWith(QStringLiteral("Korvax  5")));
-        QVERIFY(report[20].startsWith(QStringLiteral("Draymor  5")));
-        QVERIFY(game.dialogs.boxes.isEmpty());
-        QVERIFY(isResultsFile(readAll(game.home.resultsFile())));
-    }
-
-    void aResultsFileFaultNeverCostsTheReportOrThePreviousResults_data() {
-        QTest::addColumn<Fault>("fault");
-        QTest::addColumn<QString>("reason");  // empty: the file is written
-        QTest::newRow("folder missing") << Fault::MissingFolder << "does not exist";
-        QTest::newRow("korvax is a file") << Fault::FolderIsAFile << "is a file, not a folder";
-        QTest::newRow("shows.txt is a folder") << Fault::TargetIsAFolder << "is a folder, not a file";
-        QTest::newRow("shows.txt is a symbolic link") << Fault::SymbolicLink << "";
-        QTest::newRow("stale temporary file") << Fault::StaleTemporary << "";
-        QTest::newRow("disk full") << Fault::FullDisk << "the disk is full";
-    }
-
-    void aResultsFileFaultNeverCostsTheReportOrThePreviousResults() {
-        QFETCH(Fault, fault);
-        QFETCH(QString, reason);
-        CardGeneratorOnScreen game(fault != Fault::MissingFolder && fault != Fault::FolderIsAFile);
-        const QString home = game.home.path();
-        const QString folder = home + QStringLiteral("/Tendrel/korvax");
-        const QString file = game.home.resultsFile();
-        const QString elsewhere = home + QStringLiteral("/elsewhere.txt");
-        const QString stale = file + QStringLiteral(".1234.tmp");
-        std::optional<SmallDisk> disk;
-
-        switch (fault) {
-        case Fault::MissingFolder: break;
-        case Fault::FolderIsAFile:
-            QVERIFY(QDir(home).mkpath(QStringLiteral("Tendrel")));
-            QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
-            break;
-        case Fault::TargetIsAFolder: QVERIFY(QDir(folder).mkpath(QStringLiteral("shows.txt/inside"))); break;
-        case Fault::SymbolicLink: {
-            QFile target(elsewhere);
-            QVERIFY(target.open(QIODevice::WriteOnly) && target.write("not the game's") > 0);
-            target.close();
-            QVERIFY(QFile::link(elsewhere, file));
-            break;
-        }
-        case Fault::StaleTemporary: {
-            writePrevious(file);
-            QFile leftover(stale);
-            QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write("left by a crash") > 0);
-            break;
-        }
-        case Fault::FullDisk: {
-            disk.emplace(folder);
-            if (!disk->mounted()) QSKIP("a small tmpfs cannot be mounted here (it needs root on Linux); full disk not tried");
-            writePrevious(file);
-            QFile filler(folder + QStringLiteral("/filler"));
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray block(1024, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) {
-            }
-            break;
-        }
-        }
-        const QByteArray before = readAll(file);
-        const QStringList entriesBefore = folderEntries(folder);
-
-        auto& dialogs = game.dialogs;
-        QStringList reportDuringWarning;
-        auto& w = game.window();
-        dialogs.onBox = [&] { reportDuringWarning = w.printedLines(); };
-        bookAndRun(w);
-
-        QCOMPARE(w.printedLines().size(), 21);
-        QVERIFY(gui::find(w, "cmdback")->isVisible());
-        if (reason.isEmpty()) {
-            QVERIFY(dialogs.boxes.isEmpty());
-            QVERIFY(isResultsFile(readAll(file)));
-        } else {
-            QCOMPARE(dialogs.boxes.size(), 1);
-            const auto& warning = dialogs.boxes.first();
-            QCOMPARE(warning.icon, korvax::toolkit::BoxIcon::Warning);
-            QVERIFY2(warning.prompt.contains(QDir::toNativeSeparators(file)) || warning.prompt.contains(file),
-                     qPrintable(warning.prompt));
-            QVERIFY2(warning.prompt.contains(reason), qPrintable(warning.prompt));
-            QCOMPARE(reportDuringWarning.size(), 21);
-            QCOMPARE(readAll(file), before);
-        }
-        // A link stays the player's link, and its target holds the results.
-        if (fault == Fault::SymbolicLink) QVERIFY(QFileInfo(file).isSymLink() && isResultsFile(readAll(elsewhere)));
-        if (fault == Fault::StaleTemporary) QCOMPARE(readAll(stale), QByteArray("left by a crash"));
-        QStringList entriesAfter = folderEntries(folder);
-        entriesAfter.removeAll(QStringLiteral("shows.txt"));
-        QStringList expectedEntries = entriesBefore;
-        expectedEntries.removeAll(QStringLiteral("shows.txt"));
-        QCOMPARE(entriesAfter, expectedEntries);  // no temporary file is left behind
-
-        // The game goes on: back to the title screen and the same card runs again.
-        QVERIFY(gui::click(w, "cmdback"));
-        game.window();
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(w.printedLines().size(), 21);
-    }
+struct FaultRow {
+    const char* name;
+    Fault fault;
+    const char* reason;  // empty: the file is written
+    friend void PrintTo(const FaultRow& f, std::ostream* os) { *os << f.name; }
 };
 
-QTEST_MAIN(HostileInputTest)
-#include "hostile_input_test.moc"
+class ResultsFileFault : public ::testing::TestWithParam<FaultRow> {};
+
+TEST_P(ResultsFileFault, NeverCostsTheReportOrThePreviousResults) {
+    const auto [name, fault, reason] = GetParam();
+    CardGeneratorOnScreen game(fault != Fault::MissingFolder && fault != Fault::FolderIsAFile);
+    const fs::path file = game.resultsFile;
+    const fs::path folder = file.parent_path();
+    const fs::path elsewhere = game.folder.path() / "elsewhere.txt";
+    const fs::path stale = folder / "shows.txt.1234.tmp";
+    std::optional<SmallDisk> disk;
+
+    switch (fault) {
+    case Fault::MissingFolder: break;
+    case Fault::FolderIsAFile:
+        fs::create_directories(folder.parent_path());
+        writeBytes(folder, "");
+        break;
+    case Fault::TargetIsAFolder: fs::create_directories(file / "inside"); break;
+    case Fault::SymbolicLink:
+        writeBytes(elsewhere, "not the game's");
+        fs::create_symlink(elsewhere, file);
+        break;
+    case Fault::StaleTemporary:
+        writeBytes(file, kPrevious);
+        writeBytes(stale, "left by a crash");
+        break;
+    case Fault::FullDisk:
+        disk.emplace(folder);
+        if (!disk->mounted()) GTEST_SKIP() << "a small tmpfs cannot be mounted here (it needs root on Linux)";
+        writeBytes(file, kPrevious);
+        writeBytes(folder / "filler", std::string(64 * 1024, 'x'));  // cut short where the disk ends
+        break;
+    }
+    const std::string before = readBytes(file);
+    const auto entriesBefore = folderEntries(folder);
+
+    auto& w = game.show().window();
+    std::size_t reportDuringWarning = 0;
+    game.dialogs.onBox = [&] { reportDuringWarning = game.report().size(); };
+    bookAndRun(w);
+
+    EXPECT_EQ(game.report().size(), 21u);
+    EXPECT_EQ(drive::visibleControls(w), std::vector<std::string>{"cmdback"});
+    if (std::string(reason).empty()) {
+        EXPECT_TRUE(game.dialogs.boxes.empty());
+        EXPECT_TRUE(isResultsFile(readBytes(file)));
+    } else {
+        ASSERT_EQ(game.dialogs.boxes.size(), 1u);
+        const auto& warning = game.dialogs.boxes.front();
+        EXPECT_EQ(warning.icon, korvax::toolkit::BoxIcon::Warning);
+        EXPECT_NE(warning.prompt.find(korvax::card::pathText(file)), std::string::npos) << warning.prompt;
+        EXPECT_NE(warning.prompt.find(reason), std::string::npos) << warning.prompt;
+        EXPECT_EQ(reportDuringWarning, 21u);
+        EXPECT_EQ(readBytes(file), before);
+    }
+    // A link stays the player's link, and its target holds the results.
+    if (fault == Fault::SymbolicLink) {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)) && isResultsFile(readBytes(elsewhere)));
+    }
+    // A fresh temporary file may be another copy of the game at work: it is left alone.
+    if (fault == Fault::StaleTemporary) {
+        EXPECT_EQ(readBytes(stale), "left by a crash");
+    }
+    EXPECT_EQ(withoutResults(folderEntries(folder)), withoutResults(entriesBefore));  // no temporary file is left
+
+    // The game goes on: back to the title screen and the same card runs again.
+    ASSERT_TRUE(drive::click(w, "cmdback"));
+    game.show();
+    ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+    EXPECT_EQ(game.report().size(), 21u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ResultsFileFault,
+    ::testing::Values(FaultRow{"FolderMissing", Fault::MissingFolder, "does not exist"},
+                      FaultRow{"KorvaxIsAFile", Fault::FolderIsAFile, "is a file, not a folder"},
+                      FaultRow{"ShowsTxtIsAFolder", Fault::TargetIsAFolder, "is a folder, not a file"},
+                      FaultRow{"ShowsTxtIsASymbolicLink", Fault::SymbolicLink, ""},
+                      FaultRow{"StaleTemporaryFile", Fault::StaleTemporary, ""},
+                      FaultRow{"DiskFull", Fault::FullDisk, "the disk is full"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace

@@ -3,24 +3,26 @@
 // A failure prints the seed and the shortest action list found that still fails.
 //
 // A longer run: KORVAX_RANDOM_ACTIONS=100000 KORVAX_RANDOM_SEED=7 tests/random_play_test
-#include "support/dialog_script.h"
-#include "support/gui.h"
-#include "support/temp_home.h"
 #include "content/federation.h"
-#include "toolkit/controls.h"
+#include "support/dialog_script.h"
+#include "temp_folder.h"
+#include "toolkit/testing/driver.h"
 #include "windows/title.h"
 
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <iomanip>
+#include <locale>
 #include <memory>
-#include <optional>
 #include <random>
+#include <sstream>
 
+namespace drive = korvax::toolkit::testing;
 using namespace korvax::windows;
+using korvax::toolkit::Window;
+using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -35,26 +37,25 @@ struct Action {
     int a = 0;  // a list (0..2), a match number, a storyline row
     int b = 0;  // a row, or -1 for "unpick"
     int c = 0;
-    QString text;
+    std::string text;
 
-    QString describe() const {
+    std::string describe() const {
         static const char* names[] = {"RunNewCard", "Business", "Pick", "SetMatch", "EditName", "RunCard", "Back",
                                       "CloseGenerator", "CallMeeting", "StartMeeting", "EndMeeting", "CloseMeeting",
                                       "CloseBusiness", "OpenStorylines", "StartStory", "EndStory", "CloseStorylines"};
-        QString out = QString::fromLatin1(names[static_cast<int>(kind)]);
-        if (kind == Kind::Pick || kind == Kind::StartStory) out += QStringLiteral("(%1, %2, %3)").arg(a).arg(b).arg(c);
-        if (kind == Kind::SetMatch || kind == Kind::EndStory) out += QStringLiteral("(%1)").arg(a);
-        if (kind == Kind::EditName) out += QStringLiteral("(%1 chars)").arg(text.size());
+        std::string out = names[static_cast<int>(kind)];
+        if (kind == Kind::Pick || kind == Kind::StartStory)
+            out += "(" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + ")";
+        if (kind == Kind::SetMatch || kind == Kind::EndStory) out += "(" + std::to_string(a) + ")";
+        if (kind == Kind::EditName) out += "(" + std::to_string(text.size()) + " bytes)";
         return out;
     }
 };
 
-const QStringList& namePool() {
-    static const QStringList pool{
-        QString(), QStringLiteral("K"), QStringLiteral("Korvax Rampage"), QStringLiteral("🔥 Mania 🤼‍♂️"),
-        QStringLiteral("Ze\u0301n\u0308ith"), QStringLiteral("ليلة المصارعة"), QStringLiteral("Tab\there\nnew line\r"),
-        QStringLiteral("\u0001\u0007\u001b[31m"), QString(QChar(0xD800)) + QStringLiteral("lone") + QChar(0xDC00),
-        QString(10000, QLatin1Char('W')),
+const Lines& namePool() {
+    static const Lines pool{
+        "", "K", "Korvax Rampage", "🔥 Mania 🤼‍♂️", "Ze\u0301n\u0308ith", "ليلة المصارعة", "Tab\there\nnew line\r",
+        "\x01\x07\x1b[31m", std::string(10000, 'W'),
     };
     return pool;
 }
@@ -73,7 +74,7 @@ std::vector<Action> randomActions(std::uint32_t seed, int count) {
             act.b = pick(8) == 0 ? -1 : pick(act.a == 2 ? 33 : 15);
             break;
         case Kind::SetMatch: act.a = 1 + pick(6); break;
-        case Kind::EditName: act.text = namePool()[pick(static_cast<int>(namePool().size()))]; break;
+        case Kind::EditName: act.text = namePool()[static_cast<std::size_t>(pick(static_cast<int>(namePool().size())))]; break;
         case Kind::StartStory: act.a = pick(16) - 1; act.b = pick(16) - 1; act.c = pick(4) - 1; break;
         case Kind::EndStory: act.a = pick(4) - 1; break;
         default: break;
@@ -86,40 +87,47 @@ std::vector<Action> randomActions(std::uint32_t seed, int count) {
 // What the game must show, derived from its rules alone.
 struct Model {
     enum class View { Booking, Ready, Report };
-    struct Slot { QString winner, loser, finish; };
+    struct Slot { std::string winner, loser, finish; };
 
     bool generatorShown = false, businessShown = false, meetingShown = false, storiesShown = false;
     bool generatorMade = false, businessMade = false, meetingMade = false, storiesMade = false;
     View view = View::Booking;
     std::array<int, 3> picked{-1, -1, -1};
-    QString showName;
+    std::string showName;
     std::array<Slot, 6> booked{};
-    QStringList preview;
-    QStringList report;
-    int meetingLines = 0;
+    Lines preview;
+    Lines report;
+    std::size_t meetingLines = 0;
     std::array<int, 3> storyPicks{-1, -1, -1};
-    QList<std::pair<QString, QString>> storyPairs;
-    QStringList stories;
+    std::vector<std::pair<std::string, std::string>> storyPairs;
+    Lines stories;
     korvax::card::RatingSource ratings;
 };
 
-QString roster(int row) { return korvax::toolkit::qtText(korvax::content::Roster[static_cast<std::size_t>(row)]); }
-QString finishChoice(int row) {
-    return korvax::toolkit::qtText(korvax::content::FinishChoices[static_cast<std::size_t>(row)]);
+std::string roster(int row) { return std::string(korvax::content::Roster[static_cast<std::size_t>(row)]); }
+std::string finishChoice(int row) { return std::string(korvax::content::FinishChoices[static_cast<std::size_t>(row)]); }
+std::string number(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(15) << value;
+    return out.str();
 }
-QString asCardText(const QString& text) { return QString::fromUtf8(text.toUtf8()); }
-QString number(double value) { return QString::number(value, 'g', 15); }
+std::string join(const Lines& lines) {
+    std::string all;
+    for (const auto& line : lines) all += (all.empty() ? "" : ",") + line;
+    return all;
+}
 
 // One game: the real windows beside the model.
 class Session {
 public:
     Session() {
-        dialogs.answers.enqueue(QString());
-        title = startUp(source);
+        dialogs.answers.push_back("");
+        title = startUp({folder.path() / "shows.txt", source});
     }
 
     // Carries out one action in the game and the model; returns what differs, if anything.
-    QString step(const Action& act) {
+    std::string step(const Action& act) {
         if (apply(act)) ++performed;
         return compare();
     }
@@ -133,115 +141,112 @@ private:
     frmStoryline* stories() const { return business() != nullptr ? business()->storylines().get() : nullptr; }
     bool booking() const { return m.generatorShown && m.view != Model::View::Report; }
 
-    void click(QWidget* window, const char* name) {
-        if (!gui::click(*window, name)) mismatch += QStringLiteral("could not click %1; ").arg(QLatin1String(name));
-    }
-
-    static void pickRow(QListWidget& list, int row) {
-        if (row >= 0) return gui::pick(list, row);
-        const auto selected = list.selectedItems();
-        if (selected.isEmpty()) return;
-        // A control-click on the picked row unpicks it.
-        list.scrollToItem(selected.first());
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          list.visualItemRect(selected.first()).center());
+    void click(Window& window, const char* name) {
+        if (!drive::click(window, name)) mismatch += std::string("could not click ") + name + "; ";
     }
 
     // False when the action is not open to the player at that moment.
     bool apply(const Action& act) {
         switch (act.kind) {
         case Kind::RunNewCard:
-            click(title.get(), "cmdRun");
+            click(title->window(), "cmdRun");
             m.generatorShown = m.generatorMade = true;
             break;
         case Kind::Business:
-            click(title.get(), "cmdBusiness");
+            click(title->window(), "cmdBusiness");
             m.businessShown = m.businessMade = true;
             break;
-        case Kind::Pick:
+        case Kind::Pick: {
             if (!booking()) return false;
-            pickRow(*gui::find<QListWidget>(*generator(), act.a == 0 ? "List1" : act.a == 1 ? "List2" : "List4"), act.b);
-            if (act.b >= 0 || m.picked[static_cast<std::size_t>(act.a)] >= 0) m.picked[static_cast<std::size_t>(act.a)] = act.b;
+            drive::pick(generator()->window(), act.a == 0 ? "List1" : act.a == 1 ? "List2" : "List4", act.b);
+            auto& picked = m.picked[static_cast<std::size_t>(act.a)];
+            if (act.b >= 0 || picked >= 0) picked = act.b;
             break;
+        }
         case Kind::SetMatch: {
             if (!booking()) return false;
-            click(generator(), korvax::windows::Form2::setMatchButton(act.a));
+            click(generator()->window(), Form2::setMatchButton(act.a));
             auto& slot = m.booked[static_cast<std::size_t>(act.a - 1)];
-            slot.winner = m.picked[0] >= 0 ? roster(m.picked[0]) : QString();
-            slot.loser = m.picked[1] >= 0 ? roster(m.picked[1]) : QString();
-            slot.finish = m.picked[2] >= 0 ? finishChoice(m.picked[2]) : QString();
-            m.preview << slot.winner << QStringLiteral("Vs") << slot.loser;
+            slot.winner = m.picked[0] >= 0 ? roster(m.picked[0]) : std::string();
+            slot.loser = m.picked[1] >= 0 ? roster(m.picked[1]) : std::string();
+            slot.finish = m.picked[2] >= 0 ? finishChoice(m.picked[2]) : std::string();
+            m.preview.insert(m.preview.end(), {slot.winner, "Vs", slot.loser});
             if (act.a == 6 && m.view == Model::View::Booking) m.view = Model::View::Ready;
             break;
         }
         case Kind::EditName: {
             if (!booking()) return false;
-            auto* box = gui::find<QLineEdit>(*generator(), "txtshowname");
-            const QString before = box->text();
-            gui::replaceText(*box, act.text);
-            // The box keeps what fits; the card takes the box's text whenever it changes, and only then.
-            const QString kept = act.text.left(korvax::toolkit::kTextBoxLimit);
+            auto& w = generator()->window();
+            const std::string before = drive::text(w, "txtshowname");
+            drive::paste(w, "txtshowname", act.text);
+            // The box keeps what fits (every name here is one byte a character past the limit);
+            // the card takes the box's text whenever it changes, and only then.
+            const std::string kept = act.text.size() > static_cast<std::size_t>(korvax::toolkit::kTextBoxLimit) &&
+                                             act.text.find_first_not_of('W') == std::string::npos
+                                         ? act.text.substr(0, korvax::toolkit::kTextBoxLimit)
+                                         : act.text;
             if (kept != before) m.showName = kept;
-            if (box->text() != kept) mismatch += QStringLiteral("the show-name box holds %1 characters, not %2; ")
-                                                     .arg(box->text().size()).arg(kept.size());
+            if (drive::text(w, "txtshowname") != kept)
+                mismatch += "the show-name box holds " + std::to_string(drive::text(w, "txtshowname").size()) +
+                            " bytes, not " + std::to_string(kept.size()) + "; ";
             break;
         }
         case Kind::RunCard: {
             if (!m.generatorShown || m.view != Model::View::Ready) return false;
-            click(generator(), "cmdRunCard");
+            click(generator()->window(), "cmdRunCard");
             m.view = Model::View::Report;
             const double own = 5.0 + static_cast<double>(m.ratings.next());
             const double rival = 5.0 + static_cast<double>(m.ratings.next());
-            m.report = QStringList{asCardText(m.showName)};
+            m.report = Lines{m.showName};
             for (std::size_t i = 0; i < m.booked.size(); ++i) {
                 const auto& s = m.booked[i];
-                m.report << s.winner + QStringLiteral(" def ") + s.loser + QStringLiteral(".");
-                m.report << (s.finish.startsWith(QStringLiteral("by ")) ? s.finish : QStringLiteral("by ") + s.finish);
-                if (i < 5) m.report << QString();
+                m.report.push_back(s.winner + " def " + s.loser + ".");
+                m.report.push_back(s.finish.starts_with("by ") ? s.finish : "by " + s.finish);
+                if (i < 5) m.report.emplace_back();
             }
-            m.report << QStringLiteral("Show ratings;") << QStringLiteral("Korvax  ") + number(own) + QStringLiteral(" ")
-                     << QStringLiteral("Draymor  ") + number(rival) + QStringLiteral(" ");
-            expectedFile = QStringLiteral("\"Korvax\",%1\r\n\"Draymor\",%2\r\n").arg(number(own), number(rival)).toLatin1();
+            m.report.insert(m.report.end(),
+                            {"Show ratings;", "Korvax  " + number(own) + " ", "Draymor  " + number(rival) + " "});
+            expectedFile = "\"Korvax\"," + number(own) + "\r\n\"Draymor\"," + number(rival) + "\r\n";
             break;
         }
         case Kind::Back:
             if (!m.generatorShown || m.view != Model::View::Report) return false;
-            click(generator(), "cmdback");
+            click(generator()->window(), "cmdback");
             m.generatorShown = false;
             m.view = Model::View::Ready;
             m.preview.clear();
             m.report.clear();
             break;
         case Kind::CloseGenerator:
-            if (generator() != nullptr) generator()->close();
+            if (generator() != nullptr) drive::closeThroughFrame(generator()->window());
             m.generatorShown = false;
             break;
         case Kind::CallMeeting:
             if (!m.businessShown) return false;
-            click(business(), "cmdMeeting");
+            click(business()->window(), "cmdMeeting");
             m.meetingShown = m.meetingMade = true;
             break;
         case Kind::StartMeeting:
             if (!m.meetingShown) return false;
-            click(meeting(), "cmdstart");
+            click(meeting()->window(), "cmdstart");
             m.meetingLines = 8;
             break;
         case Kind::EndMeeting:
             if (!m.meetingShown) return false;
-            click(meeting(), "cmdEndMeeting");
+            click(meeting()->window(), "cmdEndMeeting");
             m.meetingShown = false;
             break;
         case Kind::CloseMeeting:
-            if (meeting() != nullptr) meeting()->close();
+            if (meeting() != nullptr) drive::closeThroughFrame(meeting()->window());
             m.meetingShown = false;
             break;
         case Kind::CloseBusiness:
-            if (business() != nullptr) business()->close();
+            if (business() != nullptr) drive::closeThroughFrame(business()->window());
             m.businessShown = false;
             break;
         case Kind::OpenStorylines:
             if (!m.businessShown) return false;
-            click(business(), "cmdStoryline");
+            click(business()->window(), "cmdStoryline");
             m.storiesShown = m.storiesMade = true;
             break;
         case Kind::StartStory: {
@@ -249,35 +254,34 @@ private:
             const std::array<int, 3> rows{act.a, act.b, act.c};
             const char* lists[] = {"lstWrestler", "lstOpponent", "lstKind"};
             for (std::size_t i = 0; i < 3; ++i) {
-                pickRow(*gui::find<QListWidget>(*stories(), lists[i]), rows[i]);
+                drive::pick(stories()->window(), lists[i], rows[i]);
                 if (rows[i] >= 0 || m.storyPicks[i] >= 0) m.storyPicks[i] = rows[i];
             }
-            click(stories(), "cmdStartStory");
+            click(stories()->window(), "cmdStartStory");
             const auto [w, o, k] = m.storyPicks;
             if (w < 0 || o < 0 || k < 0 || w == o) return true;
-            const QString first = roster(w), second = roster(o);
+            const std::string first = roster(w), second = roster(o);
             for (const auto& [x, y] : m.storyPairs)
                 if ((x == first && y == second) || (x == second && y == first)) return true;
-            m.storyPairs.append({first, second});
-            const QString kind = QString::fromLatin1(StorylineKinds[k]);
-            m.stories << kind + QStringLiteral(": ") + first + (k == 1 ? QStringLiteral(" and ") : QStringLiteral(" vs ")) + second;
+            m.storyPairs.emplace_back(first, second);
+            const char* kinds[] = {"Feud", "Alliance", "Title pursuit"};
+            m.stories.push_back(std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second);
             break;
         }
         case Kind::EndStory: {
             if (!m.storiesShown) return false;
-            auto& list = *gui::find<QListWidget>(*stories(), "lstStories");
-            const int row = act.a < list.count() ? act.a : -1;
-            if (row >= 0) gui::pick(list, row);
-            else list.clearSelection();
-            click(stories(), "cmdEndStory");
+            auto& w = stories()->window();
+            const int row = act.a < w.list("lstStories").count() ? act.a : -1;
+            drive::pick(w, "lstStories", row);
+            click(w, "cmdEndStory");
             if (row >= 0) {
-                m.stories.removeAt(row);
-                m.storyPairs.removeAt(row);
+                m.stories.erase(m.stories.begin() + row);
+                m.storyPairs.erase(m.storyPairs.begin() + row);
             }
             break;
         }
         case Kind::CloseStorylines:
-            if (stories() != nullptr) stories()->close();
+            if (stories() != nullptr) drive::closeThroughFrame(stories()->window());
             m.storiesShown = false;
             break;
         case Kind::Count: break;
@@ -285,73 +289,72 @@ private:
         return true;
     }
 
-    QString compare() {
-        QString diff = std::exchange(mismatch, QString());
-        auto expect = [&](bool ok, const QString& what) {
-            if (!ok) diff += what + QStringLiteral("; ");
+    std::string compare() {
+        std::string diff = std::exchange(mismatch, std::string());
+        auto expect = [&](bool ok, const std::string& what) {
+            if (!ok) diff += what + "; ";
         };
-        expect(title->isVisible(), QStringLiteral("title window hidden"));
-        expect((generator() != nullptr) == m.generatorMade, QStringLiteral("card generator made or not"));
-        expect((business() != nullptr) == m.businessMade, QStringLiteral("business window made or not"));
-        expect((meeting() != nullptr) == m.meetingMade, QStringLiteral("meeting window made or not"));
-        expect((stories() != nullptr) == m.storiesMade, QStringLiteral("storyline window made or not"));
-        if (business() != nullptr) expect(business()->isVisible() == m.businessShown, QStringLiteral("business shown"));
+        expect(title->window().visible(), "title window hidden");
+        expect((generator() != nullptr) == m.generatorMade, "card generator made or not");
+        expect((business() != nullptr) == m.businessMade, "business window made or not");
+        expect((meeting() != nullptr) == m.meetingMade, "meeting window made or not");
+        expect((stories() != nullptr) == m.storiesMade, "storyline window made or not");
+        if (business() != nullptr) expect(business()->window().visible() == m.businessShown, "business shown");
         if (meeting() != nullptr) {
-            expect(meeting()->isVisible() == m.meetingShown, QStringLiteral("meeting shown"));
-            expect(meeting()->printedLines().size() == m.meetingLines, QStringLiteral("meeting lines"));
+            expect(meeting()->window().visible() == m.meetingShown, "meeting shown");
+            expect(meeting()->window().printedLines().size() == m.meetingLines, "meeting lines");
         }
         if (stories() != nullptr) {
-            expect(stories()->isVisible() == m.storiesShown, QStringLiteral("storylines shown"));
-            expect(gui::items(*gui::find<QListWidget>(*stories(), "lstStories")) == m.stories, QStringLiteral("storylines"));
+            expect(stories()->window().visible() == m.storiesShown, "storylines shown");
+            expect(drive::items(stories()->window(), "lstStories") == m.stories, "storylines");
         }
         if (generator() == nullptr) return diff;
 
         auto& g = *generator();
-        expect(g.isVisible() == m.generatorShown, QStringLiteral("card generator shown"));
-        QStringList visible;
+        auto& w = g.window();
+        expect(w.visible() == m.generatorShown, "card generator shown");
+        Lines visible;
         if (m.view == Model::View::Report) {
             visible = {"cmdback"};
         } else {
             visible = {"List1", "List2", "List3", "List4", "cmdset", "cmdset2", "cmdset3", "cmdset4",
                        "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
-            if (m.view == Model::View::Ready) visible << QStringLiteral("cmdRunCard");
-            visible.sort();
+            if (m.view == Model::View::Ready) visible.push_back("cmdRunCard");
+            std::sort(visible.begin(), visible.end());
         }
-        expect(gui::visibleControls(g) == visible, QStringLiteral("visible controls: ") + gui::visibleControls(g).join(','));
-        expect(gui::items(*gui::find<QListWidget>(g, "List3")) == m.preview, QStringLiteral("List3 items"));
-        expect(g.printedLines() == m.report, QStringLiteral("report lines"));
-        expect(QString::fromStdString(g.matchCard().showName()) == asCardText(m.showName), QStringLiteral("show name"));
+        expect(drive::visibleControls(w) == visible, "visible controls: " + join(drive::visibleControls(w)));
+        expect(drive::items(w, "List3") == m.preview, "List3 items");
+        expect(w.printedLines() == m.report, "report lines");
+        expect(g.matchCard().showName() == m.showName, "show name");
         for (int n = 1; n <= 6; ++n) {
             const auto& slot = g.matchCard().slot(n);
             const auto& want = m.booked[static_cast<std::size_t>(n - 1)];
-            expect(QString::fromStdString(slot.winner) == want.winner && QString::fromStdString(slot.loser) == want.loser &&
-                       QString::fromStdString(slot.finish) == want.finish,
-                   QStringLiteral("slot %1").arg(n));
+            expect(slot.winner == want.winner && slot.loser == want.loser && slot.finish == want.finish,
+                   "slot " + std::to_string(n));
         }
         if (const auto& r = g.matchCard().ratings()) {
-            expect(r->own >= 5.0 && r->own < 6.0 && r->rival >= 5.0 && r->rival < 6.0, QStringLiteral("ratings range"));
-            QFile file(home.resultsFile());
-            expect(file.open(QIODevice::ReadOnly) && file.readAll() == expectedFile, QStringLiteral("results file"));
+            expect(r->own >= 5.0 && r->own < 6.0 && r->rival >= 5.0 && r->rival < 6.0, "ratings range");
+            expect(readBytes(folder.path() / "shows.txt") == expectedFile, "results file");
         }
-        expect(dialogs.boxes.size() == 2, QStringLiteral("an unexpected box"));
+        expect(dialogs.boxes.size() == 2, "an unexpected box");
         return diff;
     }
 
-    TempHome home;
+    TempFolder folder;
     DialogScript dialogs;
     korvax::card::RatingSource source;
     std::unique_ptr<Form1> title;
     Model m;
-    QString mismatch;
-    QByteArray expectedFile;
+    std::string mismatch;
+    std::string expectedFile;
 };
 
 // The index of the first action after which the game and the model differ, or -1.
-int firstFailure(const std::vector<Action>& actions, QString* why = nullptr, int* performed = nullptr) {
+int firstFailure(const std::vector<Action>& actions, std::string* why = nullptr, int* performed = nullptr) {
     Session session;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const QString diff = session.step(actions[i]);
-        if (!diff.isEmpty()) {
+        const std::string diff = session.step(actions[i]);
+        if (!diff.empty()) {
             if (why != nullptr) *why = diff;
             return static_cast<int>(i);
         }
@@ -377,47 +380,37 @@ std::vector<Action> shrink(std::vector<Action> actions) {
 }
 
 int fromEnvironment(const char* name, int fallback) {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::atoi(value) : fallback;
 }
 
+std::vector<std::uint32_t> seeds() {
+    const int chosen = fromEnvironment("KORVAX_RANDOM_SEED", -1);
+    if (chosen >= 0) return {static_cast<std::uint32_t>(chosen)};
+    return {1u, 2u, 3u};
+}
+
+class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RandomPlay, WindowsFollowTheRules) {
+    const std::uint32_t seed = GetParam();
+    const int count = fromEnvironment("KORVAX_RANDOM_ACTIONS", 3000);
+    const auto actions = randomActions(seed, count);
+    std::string why;
+    int performed = 0;
+    const int failed = firstFailure(actions, &why, &performed);
+    if (failed < 0) {
+        std::printf("seed %u: %d actions, %d of them open to the player; the game matched its rules after each\n",
+                    seed, count, performed);
+        EXPECT_GT(performed, count / 3);
+        return;
+    }
+    const auto shortest = shrink({actions.begin(), actions.begin() + failed + 1});
+    std::string steps;
+    for (const auto& act : shortest) steps += "\n  " + act.describe();
+    FAIL() << "seed " << seed << " fails at action " << failed + 1 << " (" << why << "). Shortest failing actions:" << steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(seeds()));
+
 }  // namespace
-
-class RandomPlayTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void windowsFollowTheRules_data() {
-        QTest::addColumn<std::uint32_t>("seed");
-        const int seed = fromEnvironment("KORVAX_RANDOM_SEED", -1);
-        if (seed >= 0) {
-            QTest::newRow("chosen seed") << static_cast<std::uint32_t>(seed);
-            return;
-        }
-        for (std::uint32_t s : {1u, 2u, 3u}) QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
-    }
-
-    void windowsFollowTheRules() {
-        QFETCH(std::uint32_t, seed);
-        const int count = fromEnvironment("KORVAX_RANDOM_ACTIONS", 3000);
-        const auto actions = randomActions(seed, count);
-        QString why;
-        int performed = 0;
-        const int failed = firstFailure(actions, &why, &performed);
-        if (failed < 0) {
-            qInfo("seed %u: %d actions, %d of them open to the player; the game matched its rules after each",
-                  seed, count, performed);
-            QVERIFY(performed > count / 3);
-            return;
-        }
-        const auto shortest = shrink({actions.begin(), actions.begin() + failed + 1});
-        QString steps;
-        for (const auto& act : shortest) steps += QStringLiteral("\n  ") + act.describe();
-        QFAIL(qPrintable(QStringLiteral("seed %1 fails at action %2 (%3). Shortest failing actions:%4")
-                             .arg(seed).arg(failed + 1).arg(why, steps)));
-    }
-};
-
-QTEST_MAIN(RandomPlayTest)
-#include "random_play_test.moc"

@@ -3,150 +3,138 @@
 // that renders blank or clips a caption fails it.
 #include "support/card_generator_on_screen.h"
 #include "support/dialog_script.h"
-#include "support/gui.h"
-#include "support/temp_home.h"
-#include "toolkit/controls.h"
-#include "toolkit/window_slot.h"
-#include "windows/card_generator.h"
+#include "toolkit/testing/driver.h"
 #include "windows/title.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTest>
-#include <QTimer>
+#include <gtest/gtest.h>
 
+namespace drive = korvax::toolkit::testing;
+using korvax::toolkit::Window;
 using korvax::windows::Form2;
 
-class RenderWindows : public QObject {
-    Q_OBJECT
+namespace {
 
-    QDir out{QStringLiteral(KORVAX_SCREENS_DIR)};
+const std::filesystem::path kScreens = KORVAX_SCREENS_DIR;
 
-    void save(QWidget& window, const QString& name) {
-        QVERIFY(out.mkpath(QStringLiteral(".")));
-        QVERIFY(window.grab().save(out.filePath(name + QStringLiteral(".png"))));
+void save(Window& window, const std::string& name) {
+    std::filesystem::create_directories(kScreens);
+    ASSERT_TRUE(drive::savePicture(window, (kScreens / (name + ".png")).string()));
+    // A blank picture would mean the window drew nothing at all.
+    const auto picture = drive::picture(window);
+    EXPECT_TRUE(picture.inked({0, 0, picture.width, picture.height}, drive::background(window))) << name;
+}
+
+// Every caption on a visible button or label fits inside its control.
+void captionsFit(Window& window) {
+    for (const auto& name : drive::visibleControls(window))
+        EXPECT_TRUE(drive::captionFits(window, name)) << name << " clips its caption";
+}
+
+TEST(RenderWindows, CardGenerator) {
+    CardGeneratorOnScreen game;
+    auto& w = game.show().window();
+    ASSERT_TRUE(drive::waitUntilExposed(w));
+    captionsFit(w);
+    save(w, "card-generator-booking");
+
+    drive::paste(w, "txtshowname", "");
+    drive::typeKeys(w, "txtshowname", "Korvax Rampage");
+    const int picks[6][3] = {{0, 12, 14}, {3, 7, 32}, {5, 6, 6}, {10, 11, 10}, {1, 2, 16}, {13, 14, 21}};
+    for (int i = 0; i < 6; ++i) {
+        drive::pick(w, "List1", picks[i][0]);
+        drive::pick(w, "List2", picks[i][1]);
+        drive::pick(w, "List4", picks[i][2]);
+        ASSERT_TRUE(drive::click(w, Form2::setMatchButton(i + 1)));
     }
+    captionsFit(w);
+    save(w, "card-generator-ready");
+    ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+    captionsFit(w);
+    save(w, "card-generator-report");
+}
 
-    // Every caption on a visible button or label fits inside its control.
-    static void captionsFit(const QWidget& window) {
-        for (auto* button : window.findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(&window)) continue;
-            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 4;  // the frame takes two pixels a side
-            QVERIFY2(needed <= button->width(), qPrintable(button->objectName() + QStringLiteral(" clips its caption")));
-        }
-        for (auto* label : window.findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(&window)) continue;
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                     qPrintable(label->objectName() + QStringLiteral(" clips its text")));
-        }
-    }
-
-private slots:
-    void cardGenerator() {
-        CardGeneratorOnScreen game;
-        auto& w = game.window();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        captionsFit(w);
-        save(w, QStringLiteral("card-generator-booking"));
-
-        auto* name = gui::find<QLineEdit>(w, "txtshowname");
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Korvax Rampage"));
-        const int picks[6][3] = {{0, 12, 14}, {3, 7, 32}, {5, 6, 6}, {10, 11, 10}, {1, 2, 16}, {13, 14, 21}};
-        for (int i = 0; i < 6; ++i) {
-            gui::pick(*gui::find<QListWidget>(w, "List1"), picks[i][0]);
-            gui::pick(*gui::find<QListWidget>(w, "List2"), picks[i][1]);
-            gui::pick(*gui::find<QListWidget>(w, "List4"), picks[i][2]);
-            QVERIFY(gui::click(w, Form2::setMatchButton(i + 1)));
-        }
-        captionsFit(w);
-        save(w, QStringLiteral("card-generator-ready"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        captionsFit(w);
-        save(w, QStringLiteral("card-generator-report"));
-    }
-
-    void cardGeneratorWithOddShowNames_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("card-generator-long-name") << QString(10000, QLatin1Char('W')).replace(997, 1, QLatin1Char(' '));
-        QTest::newRow("card-generator-emoji-rtl") << QStringLiteral("🔥 ليلة المصارعة Night of Ze\u0301n\u0308ith 🤼");
-    }
-    void cardGeneratorWithOddShowNames() {
-        QFETCH(QString, name);
-        CardGeneratorOnScreen game;
-        auto& w = game.window();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        gui::replaceText(*gui::find<QLineEdit>(w, "txtshowname"), name);
-        // A name past the box's limit is cut, and the box says so in a tip below it.
-        if (name.size() > korvax::toolkit::kTextBoxLimit) {
-            QWidget* tip = nullptr;
-            for (auto* top : QApplication::topLevelWidgets())
-                if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
-            QVERIFY(tip != nullptr);
-            save(*tip, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-cut-notice"));
-        }
-        QVERIFY(gui::click(w, "cmdset6"));  // nothing picked: empty names
-        save(w, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-booking"));
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QCOMPARE(w.printedLines().size(), 21);
-        save(w, QString::fromLatin1(QTest::currentDataTag()));
-    }
-
-    // The real warning box a player meets when the results folder is missing.
-    void resultsWarning() {
-        TempHome home(false);
-        korvax::toolkit::WindowSlot<Form2> slot;
-        auto& w = slot.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(gui::click(w, "cmdset6"));
-        bool saved = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((box = QApplication::activeModalWidget()) != nullptr, 5000);
-            QVERIFY(QTest::qWaitForWindowExposed(box));
-            save(*box, QStringLiteral("results-warning"));
-            saved = true;
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        QVERIFY(gui::click(w, "cmdRunCard"));
-        QVERIFY(saved);
-        save(w, QStringLiteral("card-generator-after-warning"));
-    }
-
-    void frontOffice() {
-        TempHome home;
-        DialogScript dialogs;
-        const auto title = korvax::windows::startUp();
-        QVERIFY(QTest::qWaitForWindowExposed(title.get()));
-        captionsFit(*title);
-        save(*title, QStringLiteral("title"));
-
-        QVERIFY(gui::click(*title, "cmdBusiness"));
-        auto& business = *title->business().get();
-        QVERIFY(QTest::qWaitForWindowExposed(&business));
-        captionsFit(business);
-        save(business, QStringLiteral("business"));
-
-        QVERIFY(gui::click(business, "cmdMeeting"));
-        auto& meeting = *business.meeting().get();
-        QVERIFY(gui::click(meeting, "cmdstart"));
-        captionsFit(meeting);
-        save(meeting, QStringLiteral("meeting"));
-
-        QVERIFY(gui::click(business, "cmdStoryline"));
-        auto& stories = *business.storylines().get();
-        gui::pick(*gui::find<QListWidget>(stories, "lstWrestler"), 3);
-        gui::pick(*gui::find<QListWidget>(stories, "lstOpponent"), 12);
-        gui::pick(*gui::find<QListWidget>(stories, "lstKind"), 0);
-        QVERIFY(gui::click(stories, "cmdStartStory"));
-        QVERIFY(gui::click(stories, "cmdStartStory"));
-        captionsFit(stories);
-        save(stories, QStringLiteral("storylines"));
-    }
+struct OddName {
+    const char* picture;
+    std::string name;
 };
 
-QTEST_MAIN(RenderWindows)
-#include "render_windows.moc"
+class RenderOddShowName : public ::testing::TestWithParam<OddName> {};
+
+TEST_P(RenderOddShowName, CardGenerator) {
+    const auto& row = GetParam();
+    CardGeneratorOnScreen game;
+    auto& w = game.show().window();
+    ASSERT_TRUE(drive::waitUntilExposed(w));
+    drive::paste(w, "txtshowname", row.name);
+    // A name past the box's limit is cut, and the box says so in a tip below it.
+    if (row.name.size() > static_cast<std::size_t>(korvax::toolkit::kTextBoxLimit)) {
+        EXPECT_NE(drive::shownTip().find("the rest was left out"), std::string::npos);
+    }
+    ASSERT_TRUE(drive::click(w, "cmdset6"));  // nothing picked: empty names
+    save(w, std::string(row.picture) + "-booking");
+    ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+    EXPECT_EQ(game.report().size(), 21u);
+    save(w, row.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RenderOddShowName,
+    ::testing::Values(OddName{"card-generator-long-name", std::string(997, 'W') + " " + std::string(9002, 'W')},
+                      OddName{"card-generator-emoji-rtl", "🔥 ليلة المصارعة Night of Ze\u0301n\u0308ith 🤼"}),
+    [](const auto& row) {
+        std::string name = row.param.picture;
+        std::erase(name, '-');
+        return name;
+    });
+
+// The real warning box a player meets when the results folder is missing.
+TEST(RenderWindows, ResultsWarning) {
+    korvax::card::RatingSource source;
+    TempFolder folder;
+    Form2 generator({folder.path() / "no-such-folder" / "shows.txt", source});
+    generator.opening();
+    auto& w = generator.window();
+    w.show();
+    ASSERT_TRUE(drive::waitUntilExposed(w));
+    ASSERT_TRUE(drive::click(w, "cmdset6"));
+    bool saved = false;
+    drive::onNextRealBox([&] { saved = drive::saveShownBox((kScreens / "results-warning.png").string()); });
+    ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+    EXPECT_TRUE(saved);
+    save(w, "card-generator-after-warning");
+}
+
+TEST(RenderWindows, FrontOffice) {
+    korvax::card::RatingSource source;
+    TempFolder folder;
+    DialogScript dialogs;
+    const auto title = korvax::windows::startUp({folder.path() / "shows.txt", source});
+    auto& t = title->window();
+    ASSERT_TRUE(drive::waitUntilExposed(t));
+    captionsFit(t);
+    save(t, "title");
+
+    ASSERT_TRUE(drive::click(t, "cmdBusiness"));
+    auto& business = *title->business().get();
+    ASSERT_TRUE(drive::waitUntilExposed(business.window()));
+    captionsFit(business.window());
+    save(business.window(), "business");
+
+    ASSERT_TRUE(drive::click(business.window(), "cmdMeeting"));
+    auto& meeting = business.meeting().get()->window();
+    ASSERT_TRUE(drive::click(meeting, "cmdstart"));
+    captionsFit(meeting);
+    save(meeting, "meeting");
+
+    ASSERT_TRUE(drive::click(business.window(), "cmdStoryline"));
+    auto& stories = business.storylines().get()->window();
+    drive::pick(stories, "lstWrestler", 3);
+    drive::pick(stories, "lstOpponent", 12);
+    drive::pick(stories, "lstKind", 0);
+    ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
+    ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
+    captionsFit(stories);
+    save(stories, "storylines");
+}
+
+}  // namespace

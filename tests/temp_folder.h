@@ -27,7 +27,10 @@ private:
     std::filesystem::path path_;
 };
 
+// The file's bytes; empty when there is no readable file there (nothing, or a folder).
 inline std::string readBytes(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

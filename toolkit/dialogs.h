@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace korvax::toolkit {
 
@@ -10,21 +11,27 @@ enum class BoxIcon { None, Warning };
 class DialogAnswerer {
 public:
     virtual ~DialogAnswerer() = default;
-    virtual void message(const QString& prompt, const QString& title, BoxIcon icon) = 0;
-    virtual QString input(const QString& prompt, const QString& title) = 0;
+    virtual void message(const std::string& prompt, const std::string& title, BoxIcon icon) = 0;
+    virtual std::string input(const std::string& prompt, const std::string& title) = 0;
 };
 
 // While set, boxes are answered by it instead of being shown; nullptr shows them again.
 void setDialogAnswerer(DialogAnswerer* answerer);
 
-// The title that boxes without one of their own carry. Qt's application display name would
-// do the same, but Qt also appends it to every window's caption ("Meeting — Korvax Zuzizidu").
-void setApplicationTitle(const QString& title);
+// The title that boxes without one of their own carry.
+void setApplicationTitle(std::string title);
+const std::string& applicationTitle();
 
 // A modal box with an OK button only. Without a title it carries the application's title.
-void messageBox(const QString& prompt, const QString& title = {}, BoxIcon icon = BoxIcon::None);
+void messageBox(std::string_view prompt, std::string_view title = {}, BoxIcon icon = BoxIcon::None);
 
 // A modal box asking for one line of text, empty at first; Cancel gives an empty text.
-QString inputBox(const QString& prompt, const QString& title);
+std::string inputBox(std::string_view prompt, std::string_view title);
+
+namespace detail {
+// What each backend provides: the real boxes, the title already filled in.
+void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon icon);
+std::string showInputBox(const std::string& prompt, const std::string& title);
+}  // namespace detail
 
 }  // namespace korvax::toolkit

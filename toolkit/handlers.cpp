@@ -2,20 +2,17 @@
 
 #include "toolkit/dialogs.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QLineEdit>
-
 #include <exception>
+#include <string>
 
 namespace korvax::toolkit {
 
 namespace {
 
-void tellPlayer(const QString& what) noexcept {
+void tellPlayer(const std::string& what) noexcept {
     try {
-        messageBox(QStringLiteral("Something went wrong: %1\nThe game goes on; what you booked is kept.").arg(what),
-                   {}, BoxIcon::Warning);
+        messageBox("Something went wrong: " + what + "\nThe game goes on; what you booked is kept.", {},
+                   BoxIcon::Warning);
     } catch (...) {
         // Not even the box could be shown (no memory left): the game still goes on.
     }
@@ -27,24 +24,10 @@ void runHandler(const std::function<void()>& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
-        tellPlayer(QString::fromUtf8(error.what()));
+        tellPlayer(error.what());
     } catch (...) {
-        tellPlayer(QStringLiteral("an unknown error."));
+        tellPlayer("an unknown error.");
     }
-}
-
-void onClick(QAbstractButton& button, std::function<void()> handler) {
-    QObject::connect(&button, &QAbstractButton::clicked, &button,
-                     [handler = std::move(handler)] { runHandler(handler); });
-}
-
-void onTextChanged(QLineEdit& box, std::function<void(const QString&)> handler) {
-    QObject::connect(&box, &QLineEdit::textChanged, &box,
-                     [handler = std::move(handler)](const QString& text) { runHandler([&] { handler(text); }); });
-}
-
-void onTriggered(QAction& item, std::function<void()> handler) {
-    QObject::connect(&item, &QAction::triggered, &item, [handler = std::move(handler)] { runHandler(handler); });
 }
 
 }  // namespace korvax::toolkit

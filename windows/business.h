@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/window.h"
 #include "toolkit/window_slot.h"
 #include "windows/storyline.h"
 
@@ -22,25 +22,34 @@ inline constexpr std::array<std::string_view, 8> MeetingScript{
 };
 
 // The meeting room: its client area shows the meeting as it is held.
-class frmMeeting final : public toolkit::Form {
+class frmMeeting {
 public:
     frmMeeting();
 
+    void opening() {}
+    toolkit::Window& window() { return window_; }
+
 private:
     void holdMeeting();
+
+    toolkit::Window window_;
 };
 
 // The federation's office, leading to the meeting and the storyline tools.
-class frmbusiness final : public toolkit::Form {
+class frmbusiness {
 public:
     frmbusiness();
+
+    void opening() {}
+    toolkit::Window& window() { return window_; }
 
     toolkit::WindowSlot<frmMeeting>& meeting() { return meeting_; }
     toolkit::WindowSlot<frmStoryline>& storylines() { return storylines_; }
 
 private:
-    toolkit::WindowSlot<frmMeeting> meeting_;
-    toolkit::WindowSlot<frmStoryline> storylines_;
+    toolkit::Window window_;
+    toolkit::WindowSlot<frmMeeting> meeting_{[] { return std::make_unique<frmMeeting>(); }};
+    toolkit::WindowSlot<frmStoryline> storylines_{[] { return std::make_unique<frmStoryline>(); }};
 };
 
 }  // namespace korvax::windows

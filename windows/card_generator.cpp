@@ -1,18 +1,11 @@
 #include "windows/card_generator.h"
 
 #include "content/federation.h"
-#include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/handlers.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
 namespace korvax::windows {
 
 using toolkit::ControlKind;
-using toolkit::control;
 
 namespace {
 
@@ -33,69 +26,76 @@ constexpr toolkit::ControlSpec kControls[] = {
     {"cmdback", ControlKind::Button, "Back to title screen", "go back to the opening screen.", {8280, 2160, 1695, 495}, false},
 };
 
+constexpr const char* kTabOrder[] = {"List1",   "List2", "cmdset2",    "cmdset3", "cmdset4", "cmdset5",    "cmdset6",
+                                     "cmdset",  "List3", "cmdRunCard", "List4",   "cmdback", "txtshowname"};
+
+constexpr toolkit::WindowSpec kSpec{"Form2", "Korvax Card Generator", {330, 300, 10080, 8205}, kControls, kTabOrder};
+
 // The set-match buttons in match order.
 constexpr const char* kSetMatchButtons[card::kMatchCount] = {"cmdset", "cmdset2", "cmdset3",
                                                              "cmdset4", "cmdset5", "cmdset6"};
-
-constexpr const char* kBookingControls[] = {"txtshowname", "lblshowname", "List1", "List2", "List3", "List4",
-                                            "cmdset", "cmdset2", "cmdset3", "cmdset4", "cmdset5", "cmdset6"};
-
-std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
 const char* Form2::setMatchButton(int n) { return kSetMatchButtons[n - 1]; }
 
-Form2::Form2(std::filesystem::path resultsFile, card::RatingSource& source)
-    : Form("Form2", "Korvax Card Generator", {330, 300, 10080, 8205}), card_(std::move(resultsFile), source) {
-    toolkit::buildControls(*this, kControls);
-    toolkit::setTabOrder(*this, {"List1", "List2", "cmdset2", "cmdset3", "cmdset4", "cmdset5", "cmdset6", "cmdset",
-                                 "List3", "cmdRunCard", "List4", "cmdback", "txtshowname"});
-
-    toolkit::onTextChanged(control<QLineEdit>(*this, "txtshowname"),
-                           [this](const QString& text) { card_.setShowName(utf8(text)); });
-    for (int n = 1; n <= card::kMatchCount; ++n)
-        toolkit::onClick(control<QPushButton>(*this, setMatchButton(n)), [this, n] { setMatch(n); });
-    toolkit::onClick(control<QPushButton>(*this, "cmdRunCard"), [this] { runCard(); });
-    toolkit::onClick(control<QPushButton>(*this, "cmdback"), [this] { back(); });
-
-    control<QListWidget>(*this, "List1").setFocus();
+Form2::Form2(const GameSetup& setup)
+    : window_(kSpec),
+      card_(setup.resultsFile, setup.ratings.get()),
+      showName_(window_.textBox("txtshowname")),
+      showNameLabel_(window_.label("lblshowname")),
+      winners_(window_.list("List1")),
+      losers_(window_.list("List2")),
+      finishes_(window_.list("List4")),
+      preview_(window_.list("List3")),
+      setMatch_{window_.button("cmdset"),  window_.button("cmdset2"), window_.button("cmdset3"),
+                window_.button("cmdset4"), window_.button("cmdset5"), window_.button("cmdset6")},
+      runCard_(window_.button("cmdRunCard")),
+      back_(window_.button("cmdback")) {
+    showName_.onChange([this](const std::string& text) { card_.setShowName(text); });
+    for (int n = 1; n <= card::kMatchCount; ++n) setMatch_[static_cast<std::size_t>(n - 1)].onClick([this, n] { setMatch(n); });
+    runCard_.onClick([this] { runCard(); });
+    back_.onClick([this] { back(); });
 }
 
 void Form2::opening() {
-    toolkit::appendAll(control<QListWidget>(*this, "List1"), content::Roster);
-    toolkit::appendAll(control<QListWidget>(*this, "List2"), content::Roster);
-    toolkit::appendAll(control<QListWidget>(*this, "List4"), content::FinishChoices);
+    winners_.appendAll(content::Roster);
+    losers_.appendAll(content::Roster);
+    finishes_.appendAll(content::FinishChoices);
 }
 
 void Form2::setMatch(int n) {
-    const QString winner = toolkit::listText(control<QListWidget>(*this, "List1"));
-    const QString loser = toolkit::listText(control<QListWidget>(*this, "List2"));
-    const QString finish = toolkit::listText(control<QListWidget>(*this, "List4"));
-    card_.setMatch(n, utf8(winner), utf8(loser), utf8(finish));
-    surface().clear();
-    control<QListWidget>(*this, "List3").addItems({winner, QStringLiteral("Vs"), loser});
-    if (n == card::kMatchCount) control<QPushButton>(*this, "cmdRunCard").show();
+    const std::string winner = winners_.text();
+    const std::string loser = losers_.text();
+    card_.setMatch(n, winner, loser, finishes_.text());
+    window_.surface().clear();
+    preview_.append(winner);
+    preview_.append("Vs");
+    preview_.append(loser);
+    if (n == card::kMatchCount) runCard_.setVisible(true);
 }
 
 void Form2::runCard() {
     showReportView(true);
-    const auto result = card_.runCard(surface());
+    const auto result = card_.runCard(window_.surface());
     // The report and both ratings stay on screen; the player only learns the file's fate.
-    if (!result.written) toolkit::messageBox(QString::fromStdString(result.message), {}, toolkit::BoxIcon::Warning);
+    if (!result.written) toolkit::messageBox(result.message, {}, toolkit::BoxIcon::Warning);
 }
 
 void Form2::back() {
-    hide();
+    window_.hide();
     showReportView(false);
-    control<QListWidget>(*this, "List3").clear();
-    surface().clear();
+    preview_.clear();
+    window_.surface().clear();
 }
 
 void Form2::showReportView(bool report) {
-    for (const char* name : kBookingControls) control<QWidget>(*this, name).setVisible(!report);
-    control<QWidget>(*this, "cmdRunCard").setVisible(!report);
-    control<QWidget>(*this, "cmdback").setVisible(report);
+    showName_.setVisible(!report);
+    showNameLabel_.setVisible(!report);
+    for (auto* list : {&winners_, &losers_, &preview_, &finishes_}) list->setVisible(!report);
+    for (auto& button : setMatch_) button.setVisible(!report);
+    runCard_.setVisible(!report);
+    back_.setVisible(report);
 }
 
 }  // namespace korvax::windows

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "card/match_card.h"
-#include "toolkit/form.h"
+#include "toolkit/window.h"
+#include "windows/setup.h"
 
-#include <filesystem>
+#include <array>
 
 namespace korvax::windows {
 
 // The card generator: book six matches, preview them, run the card and read the report.
-class Form2 final : public toolkit::Form {
+class Form2 {
 public:
-    explicit Form2(std::filesystem::path resultsFile = card::defaultResultsPath(),
-                   card::RatingSource& source = card::programRatingSource());
+    explicit Form2(const GameSetup& setup);
 
-    void opening() override;
+    void opening();
+    toolkit::Window& window() { return window_; }
 
     // The name of the button that sets match n (1 to 6): "cmdset" for the first, "cmdsetN" after.
     static const char* setMatchButton(int n);
@@ -27,7 +28,13 @@ private:
     // The report view leaves only the way back; the booking view shows everything else.
     void showReportView(bool report);
 
+    toolkit::Window window_;
     card::MatchCard card_;
+    toolkit::TextBox showName_;
+    toolkit::Label showNameLabel_;
+    toolkit::List winners_, losers_, finishes_, preview_;
+    std::array<toolkit::Button, card::kMatchCount> setMatch_;
+    toolkit::Button runCard_, back_;
 };
 
 }  // namespace korvax::windows

@@ -1,19 +1,10 @@
 #include "windows/storyline.h"
 
 #include "content/federation.h"
-#include "toolkit/controls.h"
-#include "toolkit/handlers.h"
-
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
-#include <algorithm>
 
 namespace korvax::windows {
 
 using toolkit::ControlKind;
-using toolkit::control;
 
 namespace {
 
@@ -31,55 +22,39 @@ constexpr toolkit::ControlSpec kControls[] = {
     {"lstStories", ControlKind::List, "", "", {240, 3960, 5295, 1800}, true, "Current storylines"},
     {"cmdEndStory", ControlKind::Button, "End storyline", "End the selected storyline", {5760, 3960, 2115, 495}},
 };
-
-QString lineFor(const QString& kind, const QString& first, const QString& second) {
-    const auto joiner = kind == QLatin1String("Alliance") ? QStringLiteral(" and ") : QStringLiteral(" vs ");
-    return kind + QStringLiteral(": ") + first + joiner + second;
-}
+constexpr const char* kTabOrder[] = {"lstWrestler", "lstOpponent", "lstKind", "cmdStartStory", "lstStories", "cmdEndStory"};
+constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1755, 8115, 6090}, kControls, kTabOrder};
 
 }  // namespace
 
-frmStoryline::frmStoryline() : Form("frmStoryline", "Storyline Generator", {1005, 1755, 8115, 6090}) {
-    toolkit::buildControls(*this, kControls);
-    toolkit::setTabOrder(*this, {"lstWrestler", "lstOpponent", "lstKind", "cmdStartStory", "lstStories", "cmdEndStory"});
-    toolkit::onClick(control<QPushButton>(*this, "cmdStartStory"), [this] { startStoryline(); });
-    toolkit::onClick(control<QPushButton>(*this, "cmdEndStory"), [this] { endStoryline(); });
-    control<QListWidget>(*this, "lstWrestler").setFocus();
+frmStoryline::frmStoryline()
+    : window_(kSpec),
+      wrestlers_(window_.list("lstWrestler")),
+      opponents_(window_.list("lstOpponent")),
+      kinds_(window_.list("lstKind")),
+      current_(window_.list("lstStories")),
+      status_(window_.label("lblStoryStatus")) {
+    window_.button("cmdStartStory").onClick([this] { startStoryline(); });
+    window_.button("cmdEndStory").onClick([this] { endStoryline(); });
 }
 
 void frmStoryline::opening() {
-    toolkit::appendAll(control<QListWidget>(*this, "lstWrestler"), content::Roster);
-    toolkit::appendAll(control<QListWidget>(*this, "lstOpponent"), content::Roster);
-    toolkit::appendAll(control<QListWidget>(*this, "lstKind"), StorylineKinds);
+    wrestlers_.appendAll(content::Roster);
+    opponents_.appendAll(content::Roster);
+    kinds_.appendAll(storyline::StorylineKinds);
 }
 
 void frmStoryline::startStoryline() {
-    const QString first = toolkit::listText(control<QListWidget>(*this, "lstWrestler"));
-    const QString second = toolkit::listText(control<QListWidget>(*this, "lstOpponent"));
-    const QString kind = toolkit::listText(control<QListWidget>(*this, "lstKind"));
-    if (first.isEmpty() || second.isEmpty() || kind.isEmpty())
-        return say(QStringLiteral("Pick a wrestler, an opponent and a storyline."));
-    if (first == second) return say(first + QStringLiteral(" cannot have a storyline with himself."));
-    const bool taken = std::any_of(current_.begin(), current_.end(), [&](const Storyline& s) {
-        return (s.first == first && s.second == second) || (s.first == second && s.second == first);
-    });
-    if (taken) return say(first + QStringLiteral(" and ") + second + QStringLiteral(" already have a storyline."));
-
-    current_.append({kind, first, second});
-    control<QListWidget>(*this, "lstStories").addItem(lineFor(kind, first, second));
-    say(QString());
+    const std::string refusal = storylines_.start({kinds_.text(), wrestlers_.text(), opponents_.text()});
+    status_.setText(refusal);
+    if (refusal.empty()) current_.append(storyline::describe(storylines_.current().back()));
 }
 
 void frmStoryline::endStoryline() {
-    auto& stories = control<QListWidget>(*this, "lstStories");
-    const auto selected = stories.selectedItems();
-    if (selected.isEmpty()) return say(QStringLiteral("Pick a storyline to end."));
-    const int row = stories.row(selected.first());
-    current_.removeAt(row);
-    delete stories.takeItem(row);
-    say(QString());
+    const int row = current_.selectedRow();
+    const std::string refusal = storylines_.end(row);
+    status_.setText(refusal);
+    if (refusal.empty()) current_.removeRow(row);
 }
-
-void frmStoryline::say(const QString& text) { control<QLabel>(*this, "lblStoryStatus").setText(text); }
 
 }  // namespace korvax::windows

@@ -1,34 +1,27 @@
 #pragma once
 
-#include "toolkit/form.h"
-
-#include <QList>
-#include <QString>
+#include "storyline/storylines.h"
+#include "toolkit/window.h"
 
 namespace korvax::windows {
 
-inline constexpr const char* StorylineKinds[] = {"Feud", "Alliance", "Title pursuit"};
-
-// The promoter's storyline tool: start a storyline between two wrestlers, end one. The
-// stories last as long as the game runs; nothing of them is saved.
-class frmStoryline final : public toolkit::Form {
+// The promoter's storyline tool: start a storyline between two wrestlers, end one. The rules
+// are the storyline model's; this window passes the picks through and shows the result.
+class frmStoryline {
 public:
     frmStoryline();
 
-    void opening() override;
+    void opening();
+    toolkit::Window& window() { return window_; }
 
 private:
-    struct Storyline {
-        QString kind;
-        QString first;
-        QString second;
-    };
-
     void startStoryline();
     void endStoryline();
-    void say(const QString& text);
 
-    QList<Storyline> current_;  // in the order of the list of current storylines
+    toolkit::Window window_;
+    storyline::Storylines storylines_;
+    toolkit::List wrestlers_, opponents_, kinds_, current_;
+    toolkit::Label status_;
 };
 
 }  // namespace korvax::windows

@@ -1,46 +1,42 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "toolkit/window.h"
 #include "toolkit/window_slot.h"
 #include "windows/business.h"
 #include "windows/card_generator.h"
-
-#include <QString>
+#include "windows/setup.h"
 
 #include <memory>
-
-class QMenuBar;
+#include <string>
 
 namespace korvax::windows {
 
 // Shown in the farewell box; the one place the address is kept.
 inline constexpr const char* kMakerAddress = "https://hollowquill.example";
 
-QString farewellText();
+std::string farewellText();
 
-// The title window: the game's main window, from start to end.
-class Form1 final : public toolkit::Form {
+// The title window: the game's main window, from start to end. Closing it through its frame
+// ends the game, as Exit does but without the farewell.
+class Form1 {
 public:
-    explicit Form1(card::RatingSource& source = card::programRatingSource());
+    explicit Form1(const GameSetup& setup);
+
+    void opening() {}
+    toolkit::Window& window() { return window_; }
 
     toolkit::WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
     toolkit::WindowSlot<frmbusiness>& business() { return business_; }
 
-protected:
-    // Closing the title window ends the game, as Exit does but without the farewell.
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void exitGame();
 
-    QMenuBar* menuBar_;
-    QWidget* client_;
+    toolkit::Window window_;
     toolkit::WindowSlot<Form2> cardGenerator_;
-    toolkit::WindowSlot<frmbusiness> business_;
+    toolkit::WindowSlot<frmbusiness> business_{[] { return std::make_unique<frmbusiness>(); }};
 };
 
 // Greets the player, asks for a name (which the game does not keep) and shows the title window.
-std::unique_ptr<Form1> startUp(card::RatingSource& source = card::programRatingSource());
+std::unique_ptr<Form1> startUp(const GameSetup& setup);
 
 }  // namespace korvax::windows

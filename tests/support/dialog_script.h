@@ -2,19 +2,18 @@
 
 #include "toolkit/dialogs.h"
 
-#include <QList>
-#include <QQueue>
-#include <QString>
-
+#include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Answers the game's modal boxes in tests and keeps a record of every box, in order.
 class DialogScript final : public korvax::toolkit::DialogAnswerer {
 public:
     struct Box {
         enum Kind { Message, Input } kind;
-        QString prompt;
-        QString title;
+        std::string prompt;
+        std::string title;
         korvax::toolkit::BoxIcon icon = korvax::toolkit::BoxIcon::None;
     };
 
@@ -23,17 +22,20 @@ public:
     DialogScript(const DialogScript&) = delete;
     DialogScript& operator=(const DialogScript&) = delete;
 
-    void message(const QString& prompt, const QString& title, korvax::toolkit::BoxIcon icon) override {
-        boxes.append({Box::Message, prompt, title, icon});
+    void message(const std::string& prompt, const std::string& title, korvax::toolkit::BoxIcon icon) override {
+        boxes.push_back({Box::Message, prompt, title, icon});
         if (onBox) onBox();
     }
-    QString input(const QString& prompt, const QString& title) override {
-        boxes.append({Box::Input, prompt, title});
+    std::string input(const std::string& prompt, const std::string& title) override {
+        boxes.push_back({Box::Input, prompt, title});
         if (onBox) onBox();
-        return answers.isEmpty() ? QString() : answers.dequeue();
+        if (answers.empty()) return {};
+        std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
-    QList<Box> boxes;
-    QQueue<QString> answers;             // what the input boxes are answered with
-    std::function<void()> onBox;         // runs while a box is "open"
+    std::vector<Box> boxes;
+    std::deque<std::string> answers;  // what the input boxes are answered with
+    std::function<void()> onBox;      // runs while a box is "open"
 };

@@ -1,0 +1,249 @@
+// The toolkit's contract, tested through the backend's driver on small windows of its own.
+// The same cases run on every backend; they are the ones where backends tend to differ.
+#include "support/dialog_script.h"
+#include "toolkit/handlers.h"
+#include "toolkit/program.h"
+#include "toolkit/testing/driver.h"
+#include "toolkit/window.h"
+#include "toolkit/window_slot.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace drive = korvax::toolkit::testing;
+using namespace korvax::toolkit;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr ControlSpec kControls[] = {
+    {"cmdGo", ControlKind::Button, "Go", "Go on", {120, 120, 1500, 450}},
+    {"cmdHidden", ControlKind::Button, "Hidden", "", {1800, 120, 1500, 450}, false},
+    {"txtName", ControlKind::TextBox, "Text1", "", {120, 720, 3000, 375}},
+    {"lblSaid", ControlKind::Label, "", "", {120, 1200, 3000, 375}},
+    {"lstItems", ControlKind::List, "", "", {120, 1680, 3000, 1500}, true, "Items"},
+};
+constexpr const char* kTabOrder[] = {"lstItems", "txtName", "cmdGo"};
+constexpr WindowSpec kPlain{"frmPlain", "Plain window", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
+
+constexpr MenuItemSpec kItems[] = {{"Quit", "Quit"}};
+constexpr MenuSpec kMenus[] = {{"Game", "Game", kItems}};
+constexpr WindowSpec kWithMenu{"frmMenu", "With a menu", {1500, 1500, 4500, 3600}, kControls, kTabOrder, kMenus,
+                               FrameClose::EndProgram};
+
+TEST(Contract, TheClientAreaLiesWhereItsTwipsSayWithOrWithoutAMenu) {
+    for (const auto* spec : {&kPlain, &kWithMenu}) {
+        Window window(*spec);
+        window.show();
+        ASSERT_TRUE(drive::waitUntilExposed(window));
+        EXPECT_EQ(drive::clientArea(window), (PixelRect{100, 100, 300, 240})) << spec->name;
+        EXPECT_EQ(drive::place(window, "txtName"), (PixelRect{8, 48, 200, 25})) << spec->name;
+        EXPECT_EQ(drive::caption(window), spec->caption);
+    }
+}
+
+TEST(Contract, ANameTheTableLacksFailsLoudly) {
+    Window window(kPlain);
+    EXPECT_THROW(window.button("cmdNowhere"), std::logic_error);
+    EXPECT_THROW(window.list("cmdGo"), std::logic_error);  // a button is no list
+    EXPECT_THROW(window.menuItem("Quit"), std::logic_error);
+    constexpr const char* badOrder[] = {"cmdGo", "cmdNowhere"};
+    EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, kControls, badOrder}), std::logic_error);
+}
+
+TEST(Contract, ButtonsClickOnceAndHiddenOnesTakeNoClick) {
+    Window window(kPlain);
+    window.show();
+    int clicks = 0;
+    window.button("cmdGo").onClick([&] { ++clicks; });
+    window.button("cmdHidden").onClick([&] { clicks += 100; });
+    EXPECT_TRUE(drive::click(window, "cmdGo"));
+    EXPECT_FALSE(drive::click(window, "cmdHidden"));
+    EXPECT_EQ(clicks, 1);
+    window.button("cmdHidden").setVisible(true);
+    window.button("cmdGo").setVisible(false);
+    EXPECT_TRUE(window.button("cmdHidden").visible());
+    EXPECT_FALSE(drive::click(window, "cmdGo"));
+    EXPECT_TRUE(drive::click(window, "cmdHidden"));
+    EXPECT_EQ(clicks, 101);
+    EXPECT_EQ(drive::visibleControls(window), (Lines{"cmdHidden", "lblSaid", "lstItems", "txtName"}));
+}
+
+TEST(Contract, ListsKeepTheirOrderAndTellTheirPick) {
+    Window window(kPlain);
+    window.show();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    auto list = window.list("lstItems");
+    for (const char* item : {"Vexen", "JRZ", "Wrenfold", "Vexen"}) list.append(item);
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.selectedRow(), -1);
+    // The list has the focus (it opens the tab order) but nothing is picked.
+    EXPECT_EQ(drive::focused(), "frmPlain/lstItems");
+    drive::pressTab();
+    drive::focus(window, "lstItems");
+    EXPECT_EQ(list.text(), "");
+
+    drive::pick(window, "lstItems", 1);
+    EXPECT_EQ(list.text(), "JRZ");
+    EXPECT_EQ(list.selectedRow(), 1);
+    list.removeRow(1);  // a middle row
+    EXPECT_EQ(drive::items(window, "lstItems"), (Lines{"Vexen", "Wrenfold", "Vexen"}));
+    EXPECT_EQ(list.text(), "");
+    drive::pick(window, "lstItems", 2);
+    drive::pick(window, "lstItems", -1);
+    EXPECT_EQ(list.selectedRow(), -1);
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+}
+
+struct Pasted {
+    const char* name;
+    std::u16string pasted;
+    std::string kept;  // UTF-8
+};
+
+std::u16string repeat16(const std::u16string& unit, int times) {
+    std::u16string text;
+    for (int i = 0; i < times; ++i) text += unit;
+    return text;
+}
+
+class TextBoxPaste : public ::testing::TestWithParam<Pasted> {};
+
+// The text box takes what is pasted up to its limit, reports every change with its whole text,
+// and never keeps half a character.
+TEST_P(TextBoxPaste, IsTakenAndReported) {
+    const auto& row = GetParam();
+    Window window(kPlain);
+    window.show();
+    std::vector<std::string> changes;
+    window.textBox("txtName").onChange([&](const std::string& text) { changes.push_back(text); });
+    drive::paste(window, "txtName", row.pasted);
+    EXPECT_EQ(window.textBox("txtName").text(), row.kept);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), row.kept);
+    EXPECT_EQ(drive::shownTip().empty(), row.pasted.size() <= static_cast<std::size_t>(kTextBoxLimit));
+}
+
+const std::string kEmoji = "\xF0\x9F\xA4\xBC";  // 🤼, two UTF-16 code units
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextBoxPaste,
+    ::testing::Values(
+        Pasted{"HundredThousandCharacters", std::u16string(100000, u'W'), std::string(kTextBoxLimit, 'W')},
+        Pasted{"EmojiPastTheLimit", repeat16(u"\U0001F93C", 1000), [] {
+                   std::string kept;
+                   for (int i = 0; i < kTextBoxLimit / 2; ++i) kept += kEmoji;
+                   return kept;
+               }()},
+        Pasted{"RightToLeft", u"ليلة المصارعة הלילה הגדול", "ليلة المصارعة הלילה הגדול"},
+        // UTF-8 cannot hold a lone surrogate: the game sees U+FFFD in its place.
+        Pasted{"LoneSurrogates", std::u16string(1, char16_t(0xD800)) + u"lone" + char16_t(0xDC00),
+               "\xEF\xBF\xBDlone\xEF\xBF\xBD"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Contract, TheTextBoxReportsEditsButNotItsInitialText) {
+    Window window(kPlain);
+    window.show();
+    std::vector<std::string> changes;
+    window.textBox("txtName").onChange([&](const std::string& text) { changes.push_back(text); });
+    EXPECT_EQ(window.textBox("txtName").text(), "Text1");
+    drive::typeKeys(window, "txtName", "ab");
+    drive::pressBackspace(window, "txtName");
+    EXPECT_EQ(changes, (Lines{"Text1a", "Text1ab", "Text1a"}));
+}
+
+TEST(Contract, TheLinePrinterKeepsItsLinesAndWrapsALongOne) {
+    Window window(kPlain);
+    window.show();
+    ASSERT_TRUE(drive::waitUntilExposed(window));
+    window.button("cmdGo").setVisible(false);
+    auto& surface = window.surface();
+    surface.printLine("Show ratings;");
+    surface.printLine("");
+    const std::string wide(400, 'W');  // far wider than the window
+    surface.printLine(wide);
+    EXPECT_EQ(window.printedLines(), (Lines{"Show ratings;", "", wide}));
+    const auto picture = drive::picture(window);
+    const auto ink = drive::background(window);
+    // The wide line goes on below its first row rather than off the window's edge.
+    EXPECT_TRUE(picture.inked({0, 28, 6, 12}, ink));
+    EXPECT_TRUE(picture.inked({0, 40, 6, 12}, ink));
+    surface.clear();
+    EXPECT_TRUE(window.printedLines().empty());
+}
+
+TEST(Contract, ClosingThroughTheFrameHidesOrEndsAsDeclared) {
+    Window plain(kPlain);
+    plain.show();
+    plain.list("lstItems").append("kept");
+    drive::closeThroughFrame(plain);
+    EXPECT_FALSE(plain.visible());
+    plain.show();
+    EXPECT_EQ(drive::items(plain, "lstItems"), Lines{"kept"});
+
+    Window ending(kWithMenu);
+    ending.show();
+    EXPECT_EQ(drive::runUntilEnd([&] { drive::closeThroughFrame(ending); }), 0);
+    EXPECT_FALSE(ending.visible());
+    EXPECT_FALSE(plain.visible());  // ending the program closes every window
+}
+
+TEST(Contract, MenuItemsDeliverTheirClick) {
+    Window window(kWithMenu);
+    window.show();
+    int chosen = 0;
+    window.menuItem("Quit").onClick([&] { ++chosen; });
+    drive::chooseMenuItem(window, "Quit");
+    EXPECT_EQ(chosen, 1);
+}
+
+// A handler that throws must not take the program down: the player is told, and the next
+// click is handled as usual.
+TEST(Contract, AThrowingHandlerIsToldAndTheProgramGoesOn) {
+    DialogScript dialogs;
+    Window window(kPlain);
+    window.show();
+    int clicks = 0;
+    window.button("cmdGo").onClick([&] {
+        ++clicks;
+        if (clicks == 1) throw std::runtime_error("the card model refused");
+        if (clicks == 2) throw 42;
+    });
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(drive::click(window, "cmdGo"));
+    EXPECT_EQ(clicks, 3);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[0].icon, BoxIcon::Warning);
+    EXPECT_NE(dialogs.boxes[0].prompt.find("the card model refused"), std::string::npos) << dialogs.boxes[0].prompt;
+    EXPECT_NE(dialogs.boxes[1].prompt.find("unknown error"), std::string::npos) << dialogs.boxes[1].prompt;
+}
+
+TEST(Contract, BoxesWithoutATitleCarryTheProgramsTitle) {
+    DialogScript dialogs;
+    messageBox("Hello");
+    EXPECT_EQ(applicationTitle(), "Korvax Zuzizidu");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, "");  // the answerer sees what the game passed
+}
+
+struct Counted {
+    explicit Counted(int& made) : window_(kPlain) { ++made; }
+    void opening() { window_.list("lstItems").append("opened"); }
+    Window& window() { return window_; }
+    Window window_;
+};
+
+TEST(Contract, AWindowIsBuiltAndOpenedOnceThenShownAsItWas) {
+    int made = 0;
+    WindowSlot<Counted> slot([&] { return std::make_unique<Counted>(made); });
+    EXPECT_EQ(slot.get(), nullptr);
+    auto& first = slot.show();
+    EXPECT_TRUE(first.window().visible());
+    first.window().hide();
+    EXPECT_EQ(&slot.show(), &first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(drive::items(first.window(), "lstItems"), Lines{"opened"});
+}
+
+}  // namespace

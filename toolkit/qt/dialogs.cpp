@@ -1,0 +1,27 @@
+#include "toolkit/dialogs.h"
+#include "toolkit/qt/native.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace korvax::toolkit::detail {
+
+void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon icon) {
+    QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, qtText(title),
+                    qtText(prompt), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setTextFormat(Qt::PlainText);  // prompts may carry a player's text or a path
+    box.exec();
+}
+
+std::string showInputBox(const std::string& prompt, const std::string& title) {
+    QInputDialog box;
+    box.setObjectName(QStringLiteral("inputBox"));
+    box.setWindowTitle(qtText(title));
+    box.setLabelText(qtText(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(QString());
+    return box.exec() == QDialog::Accepted ? utf8(box.textValue()) : std::string();
+}
+
+}  // namespace korvax::toolkit::detail

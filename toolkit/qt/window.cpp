@@ -1,0 +1,385 @@
+// Windows and controls over Qt Widgets.
+#include "toolkit/dialogs.h"
+#include "toolkit/handlers.h"
+#include "toolkit/program.h"
+#include "toolkit/qt/native.h"
+
+#include <QBackingStore>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvax::toolkit {
+
+std::string utf8(const QString& text) {
+    QString whole = text;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (whole[i].isHighSurrogate() && i + 1 < whole.size() && whole[i + 1].isLowSurrogate()) ++i;
+        else if (whole[i].isSurrogate()) whole[i] = QChar::ReplacementCharacter;
+    }
+    return whole.toUtf8().toStdString();
+}
+
+namespace detail {
+
+namespace {
+
+QString cutNotice() {
+    return QStringLiteral("This box takes at most %L1 characters; the rest was left out.").arg(kTextBoxLimit);
+}
+
+// The limit cuts a paste before the line edit lays it out or keeps an undo step per character.
+QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
+    auto* box = new QLineEdit(caption, &parent);
+    box->setMaxLength(kTextBoxLimit);
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
+        // A cut between the two halves of a surrogate pair would leave half a character.
+        QString text = box->text();
+        const int at = box->cursorPosition();
+        if (at > 0 && text[at - 1].isHighSurrogate() && (at == text.size() || !text[at].isLowSurrogate())) {
+            text.remove(at - 1, 1);
+            box->setText(text);
+            box->setCursorPosition(at - 1);
+        }
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), cutNotice(), box);
+    });
+    return box;
+}
+
+// Where the named font is missing (it is a Windows font), a narrow sans-serif keeps a caption
+// inside its control.
+QFont labelFont(const FontSpec& spec) {
+    QFont font(QString::fromUtf8(spec.family), spec.points);
+    font.setFamilies({QString::fromUtf8(spec.family), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget& parent) {
+    const auto caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, &parent);
+        button->setAutoDefault(false);  // Enter and Esc do nothing, as no button is a default
+        return button;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, &parent);
+        label->setTextFormat(Qt::PlainText);
+        if (spec.font != nullptr) label->setFont(labelFont(*spec.font));
+        if (spec.colour != nullptr) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor(spec.colour->red, spec.colour->green, spec.colour->blue));
+            label->setPalette(palette);
+        }
+        return label;
+    }
+    case ControlKind::TextBox: return makeTextBox(caption, parent);
+    case ControlKind::List: {
+        auto* list = new QListWidget(&parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSortingEnabled(false);
+        list->setUniformItemSizes(true);  // keeps a list of many thousand items quick
+        list->setLayoutMode(QListView::Batched);
+        return list;
+    }
+    }
+    return nullptr;
+}
+
+// No printed line ever needs more than this many characters to fill its rows.
+constexpr qsizetype kMaxLaidOutChars = 4096;
+
+QStringList wrap(const QString& line, const QFont& font, int width, int maxRows) {
+    QString text = line.left(kMaxLaidOutChars);
+    // A tab or newline inside a line is shown as a space: one printed line never breaks
+    // where the text says, so the lines after it keep their places.
+    for (auto& c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    if (text.isEmpty()) return {QString()};
+
+    QStringList rows;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    // A word wider than the window (a name of ten thousand letters) is broken too.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(width);
+        if (rows.size() == maxRows - 1) {
+            const bool cut = line.size() > text.size() || row.textStart() + row.textLength() < text.size();
+            const QString rest = text.mid(row.textStart());
+            rows.append(cut ? QFontMetrics(font).elidedText(rest + QChar(0x2026), Qt::ElideRight, width) : rest);
+            break;
+        }
+        rows.append(text.mid(row.textStart(), row.textLength()));
+    }
+    layout.endLayout();
+    return rows;
+}
+
+}  // namespace
+
+void ClientArea::print(const QString& line) {
+    lines_.append(line);
+    update();
+}
+
+void ClientArea::clearLines() {
+    lines_.clear();
+    rows_.clear();
+    update();
+}
+
+const QList<QStringList>& ClientArea::rows() {
+    if (rowsWidth_ != width()) {
+        rows_.clear();
+        rowsWidth_ = width();
+    }
+    for (auto i = rows_.size(); i < lines_.size(); ++i) rows_.append(wrap(lines_[i], font(), width(), kMaxRowsPerLine));
+    return rows_;
+}
+
+void ClientArea::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) rowsWidth_ = -1;
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+    if (lines_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    const int step = std::max(1, metrics.lineSpacing());
+    int top = 0;
+    for (const auto& lineRows : rows()) {
+        for (const auto& row : lineRows) {
+            if (top + step > event->rect().top()) painter.drawText(QPoint(0, top + metrics.ascent()), row);
+            top += step;
+        }
+        if (top > event->rect().bottom()) break;
+    }
+}
+
+Frame::Frame(const WindowSpec& spec) : frameClose_(spec.frameClose), client_(new ClientArea(this)) {
+    setObjectName(QString::fromLatin1(spec.name));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setAccessibleName(windowTitle());
+    // The layouts were drawn for an 8-point window font; a larger default clips captions.
+    QFont small = font();
+    small.setPointSizeF(8.0);
+    setFont(small);
+    client_->setObjectName(QStringLiteral("client"));
+
+    // A top-level widget's geometry is its client area; the frame lies outside it. A menu bar
+    // lies above the client area, so the window reaches up by the bar's height.
+    const QRect area = qtRect(spec.clientArea.toPixels());
+    int bar = 0;
+    if (!spec.menus.empty()) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("menuBar"));
+        for (const auto& menuSpec : spec.menus) {
+            QMenu* menu = menuBar_->addMenu(QString::fromUtf8(menuSpec.caption));
+            menu->setObjectName(QString::fromLatin1(menuSpec.name));
+        }
+        if (!menuBar_->isNativeMenuBar()) bar = menuBar_->sizeHint().height();
+    }
+    setGeometry(area.x(), area.y() - bar, area.width(), area.height() + bar);
+    client_->setGeometry(0, bar, area.width(), area.height());
+}
+
+void Frame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int bar = client_->y();
+    if (menuBar_ != nullptr && bar > 0) menuBar_->setGeometry(0, 0, width(), bar);
+    client_->resize(width(), height() - bar);
+}
+
+void Frame::closeEvent(QCloseEvent* event) {
+    event->accept();  // a hidden window keeps everything; nothing is destroyed
+    if (frameClose_ == FrameClose::EndProgram) endProgram();
+}
+
+void Frame::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A hidden window keeps its controls and printed lines but has no pixels to show. Its
+    // backing store (four bytes a pixel) is given back, so a session costs only the windows
+    // on screen; Qt makes a new one and paints the whole window before it is seen again.
+    // A minimised window is hidden spontaneously and keeps its store for a quick restore.
+    if (event->spontaneous()) return;
+    if (auto* store = backingStore()) store->resize(QSize(0, 0));
+}
+
+NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), frame_(std::make_unique<Frame>(spec)) {
+    for (const auto& row : spec.controls) {
+        QWidget* widget = makeControl(row, client());
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setGeometry(qtRect(row.place.toPixels()));
+        if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
+        const char* spoken = row.accessibleName[0] != '\0' ? row.accessibleName : row.caption;
+        widget->setAccessibleName(spoken[0] != '\0' ? QString::fromUtf8(spoken) : widget->objectName());
+        widget->setVisible(row.visible);
+        auto control = std::make_unique<NativeControl>();
+        control->name = row.name;
+        control->widget = widget;
+        control->kind = row.kind;
+        controls_.push_back(std::move(control));
+    }
+    for (const auto& menuSpec : spec.menus) {
+        QMenu* menu = frame_->menuBar()->findChild<QMenu*>(QString::fromLatin1(menuSpec.name));
+        for (const auto& item : menuSpec.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            auto control = std::make_unique<NativeControl>();
+            control->name = item.name;
+            control->action = action;
+            controls_.push_back(std::move(control));
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const char* entry : spec.tabOrder) {
+        const NativeControl* found = find(entry);
+        if (found == nullptr || found->widget == nullptr)
+            throw std::logic_error("window " + name + " has no control " + entry + " for its tab order");
+        if (previous != nullptr) QWidget::setTabOrder(previous, found->widget);
+        previous = found->widget;
+    }
+    if (!spec.tabOrder.empty()) find(spec.tabOrder.front())->widget->setFocus();
+}
+
+NativeControl* NativeWindow::find(std::string_view wanted) {
+    for (auto& control : controls_)
+        if (control->name == wanted) return control.get();
+    return nullptr;
+}
+
+NativeControl& NativeWindow::control(std::string_view wanted, ControlKind kind) {
+    NativeControl* found = find(wanted);
+    if (found == nullptr || found->widget == nullptr || found->kind != kind)
+        throw std::logic_error("window " + name + " has no control " + std::string(wanted) + " of the kind asked for");
+    return *found;
+}
+
+void NativeWindow::Surface::printLine(std::string_view text) {
+    window_.lines.emplace_back(text);
+    window_.client().print(qtText(text));
+}
+
+void NativeWindow::Surface::clear() {
+    window_.lines.clear();
+    window_.client().clearLines();
+}
+
+}  // namespace detail
+
+// ---- The contract's operations.
+
+namespace {
+
+template <class Widget>
+Widget& as(detail::NativeControl* control) {
+    return *static_cast<Widget*>(control->widget);
+}
+
+}  // namespace
+
+Window::Window(const WindowSpec& spec) : native_(std::make_unique<detail::NativeWindow>(spec)) {}
+Window::~Window() = default;
+
+void Window::show() {
+    auto& frame = native_->frame();
+    frame.show();
+    // Shown again, or already on screen behind another window: either way it comes to the
+    // front. X keeps a window's old place in the stack when it is mapped again, so without a
+    // window manager a window shown a second time would open behind the others.
+    frame.raise();
+    frame.activateWindow();
+}
+
+void Window::hide() { native_->frame().hide(); }
+bool Window::visible() const { return native_->frame().isVisible(); }
+
+Button Window::button(std::string_view name) { return Button(native_->control(name, ControlKind::Button)); }
+List Window::list(std::string_view name) { return List(native_->control(name, ControlKind::List)); }
+Label Window::label(std::string_view name) { return Label(native_->control(name, ControlKind::Label)); }
+TextBox Window::textBox(std::string_view name) { return TextBox(native_->control(name, ControlKind::TextBox)); }
+
+MenuItem Window::menuItem(std::string_view name) {
+    auto* found = native_->find(name);
+    if (found == nullptr || found->action == nullptr)
+        throw std::logic_error("window " + native_->name + " has no menu item " + std::string(name));
+    return MenuItem(*found);
+}
+
+card::ReportSurface& Window::surface() { return native_->surface; }
+const std::vector<std::string>& Window::printedLines() const { return native_->lines; }
+
+void Button::onClick(std::function<void()> handler) {
+    QObject::connect(&as<QPushButton>(control_), &QPushButton::clicked, control_->widget,
+                     [handler = std::move(handler)] { runHandler(handler); });
+}
+void Button::setVisible(bool visible) { control_->widget->setVisible(visible); }
+bool Button::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
+
+void List::append(std::string_view text) { as<QListWidget>(control_).addItem(qtText(text)); }
+void List::clear() { as<QListWidget>(control_).clear(); }
+int List::count() const { return as<QListWidget>(control_).count(); }
+// The current item is not the selection: a list that takes the focus makes its first row
+// current without picking it.
+std::string List::text() const {
+    const auto selected = as<QListWidget>(control_).selectedItems();
+    return selected.isEmpty() ? std::string() : utf8(selected.first()->text());
+}
+int List::selectedRow() const {
+    auto& list = as<QListWidget>(control_);
+    const auto selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
+}
+// Qt would pick the next row when the picked one goes; the contract leaves nothing picked.
+void List::removeRow(int row) {
+    const bool picked = selectedRow() == row;
+    auto& list = as<QListWidget>(control_);
+    delete list.takeItem(row);
+    if (picked) list.clearSelection();
+}
+void List::setVisible(bool visible) { control_->widget->setVisible(visible); }
+bool List::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
+
+void Label::setText(std::string_view text) { as<QLabel>(control_).setText(qtText(text)); }
+std::string Label::text() const { return utf8(as<QLabel>(control_).text()); }
+void Label::setVisible(bool visible) { control_->widget->setVisible(visible); }
+
+std::string TextBox::text() const { return utf8(as<QLineEdit>(control_).text()); }
+void TextBox::onChange(std::function<void(const std::string&)> handler) {
+    QObject::connect(&as<QLineEdit>(control_), &QLineEdit::textChanged, control_->widget,
+                     [handler = std::move(handler)](const QString& text) {
+                         runHandler([&] { handler(utf8(text)); });
+                     });
+}
+void TextBox::setVisible(bool visible) { control_->widget->setVisible(visible); }
+bool TextBox::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
+
+void MenuItem::onClick(std::function<void()> handler) {
+    QObject::connect(control_->action, &QAction::triggered, control_->action,
+                     [handler = std::move(handler)] { runHandler(handler); });
+}
+
+}  // namespace korvax::toolkit

@@ -1,0 +1,187 @@
+#pragma once
+
+// The window toolkit's contract: what the game's windows need of the platform, with no type
+// of any platform in it. Texts are UTF-8. A window is declared as data (WindowSpec); the game
+// binds typed handles to its controls once, when the window is built, and works through them.
+// Each backend (toolkit/qt, ...) implements these declarations; one backend per build.
+
+#include "card/report_surface.h"
+#include "toolkit/twips.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvax::toolkit {
+
+enum class ControlKind { Button, Label, TextBox, List };
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+
+// A font of regular weight, upright, neither underlined nor struck out.
+struct FontSpec {
+    const char* family;
+    int points;
+};
+
+// One row of a window's control table. An empty tooltip means none.
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* caption;
+    const char* tooltip;
+    TwipsRect place;
+    bool visible = true;
+    // What assistive tools call a control that has no caption of its own, such as a list.
+    const char* accessibleName = "";
+    // A label's own text colour and font; none: the window's.
+    const Colour* colour = nullptr;
+    const FontSpec* font = nullptr;
+};
+
+struct MenuItemSpec {
+    const char* name;
+    const char* caption;
+};
+
+// A menu of the window's menu bar, which lies above the client area, outside its figures.
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::span<const MenuItemSpec> items;
+};
+
+// What closing a window through its frame does.
+enum class FrameClose { Hide, EndProgram };
+
+struct WindowSpec {
+    const char* name;
+    const char* caption;
+    TwipsRect clientArea;  // where the client area first lies on the screen, and its size
+    std::span<const ControlSpec> controls;
+    std::span<const char* const> tabOrder;  // the first control has the focus when the window opens
+    std::span<const MenuSpec> menus = {};
+    FrameClose frameClose = FrameClose::Hide;
+};
+
+// The most characters (UTF-16 code units, as Windows counts them) a text box takes. Past a few
+// hundred, laying out a line of emoji again on every key press costs more than a key press
+// may; a longer paste is cut there, and the box says so.
+inline constexpr int kTextBoxLimit = 500;
+
+namespace detail {
+class NativeWindow;
+class NativeControl;
+}  // namespace detail
+
+// Handles to one control of a built window. They stay valid as long as the window does.
+class Button {
+public:
+    explicit Button(detail::NativeControl& control) : control_(&control) {}
+    void onClick(std::function<void()> handler);
+    void setVisible(bool visible);
+    bool visible() const;
+
+private:
+    detail::NativeControl* control_;
+};
+
+class List {
+public:
+    explicit List(detail::NativeControl& control) : control_(&control) {}
+    // The text becomes the last item; nothing is selected by it.
+    void append(std::string_view text);
+    template <class Table>
+    void appendAll(const Table& table) {
+        for (std::string_view entry : table) append(entry);
+    }
+    void clear();
+    int count() const;
+    // The selected item's text, or empty when nothing is selected. A list that has the focus
+    // but no pick has no selection.
+    std::string text() const;
+    int selectedRow() const;  // -1 when nothing is selected
+    // Removing the selected row leaves nothing selected.
+    void removeRow(int row);
+    void setVisible(bool visible);
+    bool visible() const;
+
+private:
+    detail::NativeControl* control_;
+};
+
+class Label {
+public:
+    explicit Label(detail::NativeControl& control) : control_(&control) {}
+    void setText(std::string_view text);
+    std::string text() const;
+    void setVisible(bool visible);
+
+private:
+    detail::NativeControl* control_;
+};
+
+class TextBox {
+public:
+    explicit TextBox(detail::NativeControl& control) : control_(&control) {}
+    std::string text() const;
+    // Delivered after every edit with the box's whole text; not for the initial text.
+    void onChange(std::function<void(const std::string&)> handler);
+    void setVisible(bool visible);
+    bool visible() const;
+
+private:
+    detail::NativeControl* control_;
+};
+
+class MenuItem {
+public:
+    explicit MenuItem(detail::NativeControl& control) : control_(&control) {}
+    void onClick(std::function<void()> handler);
+
+private:
+    detail::NativeControl* control_;
+};
+
+// A top-level window, built from its declaration but not yet shown. Its client area is also a
+// line printer (the card model's ReportSurface) beneath the controls.
+class Window {
+public:
+    explicit Window(const WindowSpec& spec);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Makes it visible as it was left and brings it to the front.
+    void show();
+    // It disappears; controls, items, selections, texts and printed lines stay.
+    void hide();
+    bool visible() const;
+
+    // The control of that name and kind. A name the window's table lacks, or a control of
+    // another kind, is a programming error: it throws std::logic_error in every build.
+    Button button(std::string_view name);
+    List list(std::string_view name);
+    Label label(std::string_view name);
+    TextBox textBox(std::string_view name);
+    MenuItem menuItem(std::string_view name);
+
+    card::ReportSurface& surface();
+    // What the surface shows now, one entry per printed line.
+    const std::vector<std::string>& printedLines() const;
+
+    detail::NativeWindow& native() { return *native_; }
+
+private:
+    std::unique_ptr<detail::NativeWindow> native_;
+};
+
+}  // namespace korvax::toolkit
