@@ -52,8 +52,9 @@ int main(int argc, char* argv[]) {
     korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
     const auto results = std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
     korvax::card::RatingSource source;
+    korvax::card::ShowsRun shows;
     korvax::toolkit::WindowSlot<Form2> slot(
-        [&] { return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}); });
+        [&] { return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}, shows); });
     // The benchmarks measure the Qt backend's widgets themselves, as the player's clicks reach them.
     QWidget& w = slot.show().window().native().frame();
     // Nothing is painted until the window is exposed: wait for it, as a player's screen does.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game end to end on a virtual X screen (Xvfb): answers the start-up boxes, books
-# and runs a card, opens it again, holds a meeting, calls it again, starts a storyline and
-# leaves through File > Exit, taking a screenshot at each step.
+# and runs a card, opens it again, holds a meeting, calls it again, starts a proposed storyline
+# and one by hand, and leaves through File > Exit, taking a screenshot at each step.
 # Usage: try-headless.sh [game binary] [screenshot folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -133,8 +133,10 @@ caption_is "$meeting" 'Meeting'
 click "$meeting" 396 340             # End Meeting
 click "$business" 408 168            # Storyline Generator
 stories=$(window 'Storyline Generator')
-click "$stories" 60 74; click "$stories" 240 190; click "$stories" 420 35
-click "$stories" 446 116             # Start storyline
+click "$stories" 96 224              # Generate: a proposal from the two cards run
+click "$stories" 272 224             # Start this storyline
+click "$stories" 60 74; click "$stories" 240 150; click "$stories" 420 35
+click "$stories" 446 116             # Start storyline, by hand
 shot xvfb-9-storylines
 
 click "$title" 18 8                  # File

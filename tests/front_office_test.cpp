@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace drive = korvax::toolkit::testing;
@@ -316,4 +317,101 @@ TEST_F(FrontOffice, EndingWithNothingPickedSaysSo) {
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_EQ(storyStatus(), "Pick a storyline to end.");
     EXPECT_EQ(w.list("lstStories").count(), 0);
+}
+
+// ---- The storyline generator, played as a promoter would.
+
+class StorylineGenerator : public FrontOffice {
+protected:
+    // Books the matches (winner, loser, finish rows) from match 1 on, match 6 empty unless
+    // given, and runs the card.
+    void runCard(const std::vector<std::array<int, 3>>& matches) {
+        if (title->cardGenerator().get() == nullptr || !title->cardGenerator().get()->window().visible()) {
+            ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+        }
+        auto& w = title->cardGenerator().get()->window();
+        for (std::size_t n = 0; n < matches.size(); ++n) {
+            drive::pick(w, "List1", matches[n][0]);
+            drive::pick(w, "List2", matches[n][1]);
+            drive::pick(w, "List4", matches[n][2]);
+            ASSERT_TRUE(drive::click(w, Form2::setMatchButton(static_cast<int>(n) + 1)));
+        }
+        if (matches.size() < 6) {
+            for (auto* list : {"List1", "List2", "List4"}) drive::pick(w, list, -1);
+            ASSERT_TRUE(drive::click(w, "cmdset6"));
+        }
+        ASSERT_TRUE(drive::click(w, "cmdRunCard"));
+        lastReport = w.printedLines();
+        ASSERT_TRUE(drive::click(w, "cmdback"));
+    }
+
+    Lines lastReport;
+};
+
+// Rows: Vexen 3, JRZ 12, Ulvar Crowdis 2, Wrenfold 9; finishes: the Nightfall 14,
+// interference from Ulvar Crowdis 19, by DQ 32.
+TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByShow) {
+    start();
+    runCard({{9, 3, 14}, {12, 3, 19}});  // JRZ def Vexen with Ulvar Crowdis's help
+    runCard({{3, 9, 14}});
+    auto& w = storylines();
+    EXPECT_FALSE(w.button("cmdStartProposal").visible());
+
+    ASSERT_TRUE(drive::click(w, "cmdGenerate"));
+    EXPECT_EQ(drive::text(w, "lblProposal"),
+              "Feud: Vexen vs Ulvar Crowdis. Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in the ring.");
+    ASSERT_TRUE(drive::click(w, "cmdGenerate"));  // another one
+    EXPECT_TRUE(drive::text(w, "lblProposal").starts_with("Alliance: JRZ and Ulvar Crowdis. ")) << drive::text(w, "lblProposal");
+    ASSERT_TRUE(drive::click(w, "cmdStartProposal"));
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: JRZ and Ulvar Crowdis"});
+    EXPECT_EQ(drive::text(w, "lblProposal"), "");
+    EXPECT_FALSE(w.button("cmdStartProposal").visible());
+
+    // A card with the pair adds a chapter, seen at once in the open storyline window.
+    runCard({{12, 2, 32}, {5, 6, 0}});
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night One: JRZ def Ulvar Crowdis by DQ"}));
+    runCard({{2, 12, 14}});
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night One: JRZ def Ulvar Crowdis by DQ",
+                     "    Night Two: Ulvar Crowdis def JRZ by the Nightfall"}));
+
+    // A chapter's row stands for its storyline: ending it ends the storyline.
+    drive::pick(w, "lstStories", 2);
+    ASSERT_TRUE(drive::click(w, "cmdEndStory"));
+    EXPECT_TRUE(drive::items(w, "lstStories").empty());
+    EXPECT_EQ(storyStatus(), "");
+}
+
+// The storyline tool draws nothing from the ratings' generator: the same cards give the same
+// ratings on screen and in the file, whether the promoter used it or not.
+TEST_F(StorylineGenerator, LeavesTheRatingsAsTheyWouldBe) {
+    auto play = [this](bool useStorylines) {
+        korvax::card::RatingSource fresh;
+        TempFolder own;
+        DialogScript answers;
+        answers.answers.push_back("");
+        auto game = startUp({own.path() / "shows.txt", fresh, 5});
+        std::swap(title, game);
+        Lines seen;
+        for (int round = 0; round < 3; ++round) {
+            if (useStorylines) {
+                auto& w = storylines();
+                for (int i = 0; i < 4; ++i) drive::click(w, "cmdGenerate");
+                drive::click(w, "cmdStartProposal");
+            }
+            lastReport.clear();
+            runCard({{round, round + 1, 19}, {3, 12, 32}});
+            if (lastReport.size() != 21) return Lines{};
+            seen.insert(seen.end(), lastReport.end() - 2, lastReport.end());
+            seen.push_back(readBytes(own.path() / "shows.txt"));
+        }
+        std::swap(title, game);
+        return seen;
+    };
+    const Lines without = play(false);
+    const Lines with = play(true);
+    ASSERT_EQ(without.size(), 9u);
+    EXPECT_EQ(with, without);
+    EXPECT_EQ(without[0], "Korvax  5.81472367048264 ");
 }

@@ -99,9 +99,42 @@ struct Model {
     Lines report;
     std::size_t meetingLines = 0;
     std::array<int, 3> storyPicks{-1, -1, -1};
-    std::vector<std::pair<std::string, std::string>> storyPairs;
-    Lines stories;
+    struct Story {
+        std::string line, first, second;
+        std::size_t since;  // cards run before it started
+    };
+    std::vector<Story> stories;
+    std::vector<std::array<Slot, 6>> cardsRun;
     korvax::card::RatingSource ratings;
+
+    // The storyline list: each storyline, then a line for every match between its pair run since.
+    std::pair<Lines, std::vector<std::size_t>> storyRows() const {
+        static const char* nights[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
+                                       "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen",
+                                       "Seventeen", "Eighteen", "Nineteen", "Twenty"};
+        Lines rows;
+        std::vector<std::size_t> owners;
+        for (std::size_t i = 0; i < stories.size(); ++i) {
+            const auto& story = stories[i];
+            rows.push_back(story.line);
+            owners.push_back(i);
+            std::size_t night = 0;
+            for (std::size_t card = story.since; card < cardsRun.size(); ++card)
+                for (const auto& match : cardsRun[card]) {
+                    const bool pair = (match.winner == story.first && match.loser == story.second) ||
+                                      (match.winner == story.second && match.loser == story.first);
+                    if (!pair) continue;
+                    ++night;
+                    const std::string by = match.finish.empty() ? ""
+                                           : match.finish.starts_with("by ") ? " " + match.finish
+                                                                            : " by " + match.finish;
+                    rows.push_back("    Night " + (night <= 20 ? std::string(nights[night - 1]) : std::to_string(night)) +
+                                   ": " + match.winner + " def " + match.loser + by);
+                    owners.push_back(i);
+                }
+        }
+        return {rows, owners};
+    }
 };
 
 std::string roster(int row) { return std::string(korvax::content::Roster[static_cast<std::size_t>(row)]); }
@@ -207,6 +240,7 @@ private:
             m.report.insert(m.report.end(),
                             {"Show ratings;", "Korvax  " + number(own) + " ", "Draymor  " + number(rival) + " "});
             expectedFile = "\"Korvax\"," + number(own) + "\r\n\"Draymor\"," + number(rival) + "\r\n";
+            m.cardsRun.push_back(m.booked);
             break;
         }
         case Kind::Back:
@@ -261,11 +295,12 @@ private:
             const auto [w, o, k] = m.storyPicks;
             if (w < 0 || o < 0 || k < 0 || w == o) return true;
             const std::string first = roster(w), second = roster(o);
-            for (const auto& [x, y] : m.storyPairs)
-                if ((x == first && y == second) || (x == second && y == first)) return true;
-            m.storyPairs.emplace_back(first, second);
+            for (const auto& story : m.stories)
+                if ((story.first == first && story.second == second) || (story.first == second && story.second == first))
+                    return true;
             const char* kinds[] = {"Feud", "Alliance", "Title pursuit"};
-            m.stories.push_back(std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second);
+            m.stories.push_back({std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second, first,
+                                 second, m.cardsRun.size()});
             break;
         }
         case Kind::EndStory: {
@@ -274,10 +309,8 @@ private:
             const int row = act.a < w.list("lstStories").count() ? act.a : -1;
             drive::pick(w, "lstStories", row);
             click(w, "cmdEndStory");
-            if (row >= 0) {
-                m.stories.erase(m.stories.begin() + row);
-                m.storyPairs.erase(m.storyPairs.begin() + row);
-            }
+            // A chapter's row ends the storyline it belongs to.
+            if (row >= 0) m.stories.erase(m.stories.begin() + static_cast<std::ptrdiff_t>(m.storyRows().second[static_cast<std::size_t>(row)]));
             break;
         }
         case Kind::CloseStorylines:
@@ -306,7 +339,7 @@ private:
         }
         if (stories() != nullptr) {
             expect(stories()->window().visible() == m.storiesShown, "storylines shown");
-            expect(drive::items(stories()->window(), "lstStories") == m.stories, "storylines");
+            expect(drive::items(stories()->window(), "lstStories") == m.storyRows().first, "storylines");
         }
         if (generator() == nullptr) return diff;
 

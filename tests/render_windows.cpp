@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RenderWindows, ResultsWarning) {
     korvax::card::RatingSource source;
     TempFolder folder;
-    Form2 generator({folder.path() / "no-such-folder" / "shows.txt", source});
+    korvax::card::ShowsRun shows;
+    Form2 generator({folder.path() / "no-such-folder" / "shows.txt", source}, shows);
     generator.opening();
     auto& w = generator.window();
     w.show();
@@ -135,6 +136,51 @@ TEST(RenderWindows, FrontOffice) {
     ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
     captionsFit(stories);
     save(stories, "storylines");
+}
+
+}  // namespace
+
+namespace {
+
+// The storyline tool in use: a proposal on screen, then a storyline with many chapters.
+TEST(RenderWindows, StorylineGenerator) {
+    korvax::card::RatingSource source;
+    TempFolder folder;
+    DialogScript dialogs;
+    const auto title = korvax::windows::startUp({folder.path() / "shows.txt", source, 3});
+    auto& t = title->window();
+    ASSERT_TRUE(drive::click(t, "cmdRun"));
+    auto& generator = title->cardGenerator().get()->window();
+    // Nollan Driftmoor (14) and Tavrik Brannoch (0) meet in every match, Ulvar Aldrecht (6)
+    // interfering: the longest names the roster has.
+    auto runCard = [&] {
+        for (int n = 1; n <= 6; ++n) {
+            drive::pick(generator, "List1", n % 2 == 0 ? 14 : 0);
+            drive::pick(generator, "List2", n % 2 == 0 ? 0 : 14);
+            drive::pick(generator, "List4", 23);
+            ASSERT_TRUE(drive::click(generator, Form2::setMatchButton(n)));
+        }
+        ASSERT_TRUE(drive::click(generator, "cmdRunCard"));
+        ASSERT_TRUE(drive::click(generator, "cmdback"));
+        ASSERT_TRUE(drive::click(t, "cmdRun"));
+    };
+    runCard();
+    ASSERT_TRUE(drive::click(t, "cmdBusiness"));
+    ASSERT_TRUE(drive::click(title->business().get()->window(), "cmdStoryline"));
+    auto& stories = title->business().get()->storylines().get()->window();
+    ASSERT_TRUE(drive::waitUntilExposed(stories));
+    ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
+    captionsFit(stories);
+    save(stories, "storylines-proposal");
+    ASSERT_TRUE(drive::click(stories, "cmdStartProposal"));
+    drive::pick(stories, "lstWrestler", 14);
+    drive::pick(stories, "lstOpponent", 0);
+    drive::pick(stories, "lstKind", 2);
+    ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
+    for (int i = 0; i < 3; ++i) runCard();
+    captionsFit(stories);
+    save(stories, "storylines-chapters");
+    EXPECT_GT(stories.list("lstStories").count(), 12);
 }
 
 }  // namespace

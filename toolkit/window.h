@@ -45,6 +45,8 @@ struct ControlSpec {
     // A label's own text colour and font; none: the window's.
     const Colour* colour = nullptr;
     const FontSpec* font = nullptr;
+    // A label's text goes on to further lines at word breaks rather than past its right edge.
+    bool wraps = false;
 };
 
 struct MenuItemSpec {

@@ -25,7 +25,8 @@ constexpr toolkit::WindowSpec kMeeting{"frmMeeting", "Meeting", {1305, 1545, 784
 
 }  // namespace
 
-frmbusiness::frmbusiness() : window_(kBusiness) {
+frmbusiness::frmbusiness(card::ShowsRun& shows, std::uint32_t storylineSeed)
+    : window_(kBusiness), storylines_([&shows, storylineSeed] { return std::make_unique<frmStoryline>(shows, storylineSeed); }) {
     window_.button("cmdMeeting").onClick([this] { meeting_.show(); });
     window_.button("cmdStoryline").onClick([this] { storylines_.show(); });
 }

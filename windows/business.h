@@ -38,7 +38,7 @@ private:
 // The federation's office, leading to the meeting and the storyline tools.
 class frmbusiness {
 public:
-    frmbusiness();
+    frmbusiness(card::ShowsRun& shows, std::uint32_t storylineSeed);
 
     void opening() {}
     toolkit::Window& window() { return window_; }
@@ -49,7 +49,7 @@ public:
 private:
     toolkit::Window window_;
     toolkit::WindowSlot<frmMeeting> meeting_{[] { return std::make_unique<frmMeeting>(); }};
-    toolkit::WindowSlot<frmStoryline> storylines_{[] { return std::make_unique<frmStoryline>(); }};
+    toolkit::WindowSlot<frmStoryline> storylines_;
 };
 
 }  // namespace korvax::windows

@@ -39,9 +39,10 @@ constexpr const char* kSetMatchButtons[card::kMatchCount] = {"cmdset", "cmdset2"
 
 const char* Form2::setMatchButton(int n) { return kSetMatchButtons[n - 1]; }
 
-Form2::Form2(const GameSetup& setup)
+Form2::Form2(const GameSetup& setup, card::ShowsRun& shows)
     : window_(kSpec),
       card_(setup.resultsFile, setup.ratings.get()),
+      shows_(shows),
       showName_(window_.textBox("txtshowname")),
       showNameLabel_(window_.label("lblshowname")),
       winners_(window_.list("List1")),
@@ -78,6 +79,9 @@ void Form2::setMatch(int n) {
 void Form2::runCard() {
     showReportView(true);
     const auto result = card_.runCard(window_.surface());
+    card::RunCard run{card_.showName(), {}};
+    for (int n = 1; n <= card::kMatchCount; ++n) run.matches[static_cast<std::size_t>(n - 1)] = card_.slot(n);
+    shows_.append(std::move(run));
     // The report and both ratings stay on screen; the player only learns the file's fate.
     if (!result.written) toolkit::messageBox(result.message, {}, toolkit::BoxIcon::Warning);
 }

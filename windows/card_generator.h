@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/match_card.h"
+#include "card/shows_run.h"
 #include "toolkit/window.h"
 #include "windows/setup.h"
 
@@ -11,7 +12,8 @@ namespace korvax::windows {
 // The card generator: book six matches, preview them, run the card and read the report.
 class Form2 {
 public:
-    explicit Form2(const GameSetup& setup);
+    // Each card run is appended to shows.
+    Form2(const GameSetup& setup, card::ShowsRun& shows);
 
     void opening();
     toolkit::Window& window() { return window_; }
@@ -30,6 +32,7 @@ private:
 
     toolkit::Window window_;
     card::MatchCard card_;
+    card::ShowsRun& shows_;
     toolkit::TextBox showName_;
     toolkit::Label showNameLabel_;
     toolkit::List winners_, losers_, finishes_, preview_;

@@ -12,30 +12,45 @@ constexpr toolkit::ControlSpec kControls[] = {
     {"lblWrestler", ControlKind::Label, "Wrestler", "", {240, 120, 2415, 300}},
     {"lblOpponent", ControlKind::Label, "Opponent", "", {2880, 120, 2415, 300}},
     {"lblKind", ControlKind::Label, "Storyline", "", {5520, 120, 2355, 300}},
-    {"lstWrestler", ControlKind::List, "", "", {240, 420, 2415, 2700}, true, "Wrestler"},
-    {"lstOpponent", ControlKind::List, "", "", {2880, 420, 2415, 2700}, true, "Opponent"},
+    {"lstWrestler", ControlKind::List, "", "", {240, 420, 2415, 2100}, true, "Wrestler"},
+    {"lstOpponent", ControlKind::List, "", "", {2880, 420, 2415, 2100}, true, "Opponent"},
     {"lstKind", ControlKind::List, "", "", {5520, 420, 2355, 900}, true, "Storyline"},
     {"cmdStartStory", ControlKind::Button, "Start storyline", "Start a storyline between the two wrestlers",
      {5520, 1500, 2355, 495}},
-    {"lblStoryStatus", ControlKind::Label, "", "", {240, 3240, 7635, 375}},
-    {"lblCurrent", ControlKind::Label, "Current storylines", "", {240, 3660, 5295, 300}},
-    {"lstStories", ControlKind::List, "", "", {240, 3960, 5295, 1800}, true, "Current storylines"},
-    {"cmdEndStory", ControlKind::Button, "End storyline", "End the selected storyline", {5760, 3960, 2115, 495}},
+    {"lblStoryStatus", ControlKind::Label, "", "", {240, 2640, 7635, 375}, true, "", nullptr, nullptr, true},
+    {"cmdGenerate", ControlKind::Button, "Generate", "Propose a storyline from the shows run since the game started",
+     {240, 3120, 2415, 495}},
+    {"cmdStartProposal", ControlKind::Button, "Start this storyline", "Start the proposed storyline",
+     {2880, 3120, 2415, 495}, false},
+    {"lblProposal", ControlKind::Label, "", "", {240, 3720, 7635, 780}, true, "Proposal", nullptr, nullptr, true},
+    {"lblCurrent", ControlKind::Label, "Current storylines", "", {240, 4740, 5295, 300}},
+    {"cmdEndStory", ControlKind::Button, "End storyline", "End the selected storyline", {5760, 4560, 2115, 495}},
+    // As wide as the window: a chapter names two wrestlers and a finish.
+    {"lstStories", ControlKind::List, "", "", {240, 5160, 7635, 3000}, true, "Current storylines"},
 };
-constexpr const char* kTabOrder[] = {"lstWrestler", "lstOpponent", "lstKind", "cmdStartStory", "lstStories", "cmdEndStory"};
-constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1755, 8115, 6090}, kControls, kTabOrder};
+constexpr const char* kTabOrder[] = {"lstWrestler", "lstOpponent",      "lstKind",    "cmdStartStory",
+                                     "cmdGenerate", "cmdStartProposal", "lstStories", "cmdEndStory"};
+constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1200, 8115, 8400}, kControls, kTabOrder};
 
 }  // namespace
 
-frmStoryline::frmStoryline()
+frmStoryline::frmStoryline(card::ShowsRun& shows, std::uint32_t seed)
     : window_(kSpec),
+      shows_(shows),
+      generator_(seed),
       wrestlers_(window_.list("lstWrestler")),
       opponents_(window_.list("lstOpponent")),
       kinds_(window_.list("lstKind")),
       current_(window_.list("lstStories")),
-      status_(window_.label("lblStoryStatus")) {
+      status_(window_.label("lblStoryStatus")),
+      proposalText_(window_.label("lblProposal")),
+      startProposal_(window_.button("cmdStartProposal")) {
     window_.button("cmdStartStory").onClick([this] { startStoryline(); });
+    window_.button("cmdGenerate").onClick([this] { generate(); });
+    startProposal_.onClick([this] { startProposal(); });
     window_.button("cmdEndStory").onClick([this] { endStoryline(); });
+    // Every card run may add a chapter to a storyline on screen.
+    shows.onAppend([this] { showStorylines(); });
 }
 
 void frmStoryline::opening() {
@@ -44,17 +59,55 @@ void frmStoryline::opening() {
     kinds_.appendAll(storyline::StorylineKinds);
 }
 
+void frmStoryline::generate() {
+    proposal_ = generator_.next(shows_.shows(), storylines_);
+    status_.setText("");
+    proposalText_.setText(proposal_ ? describe(proposal_->storyline) + ". " + proposal_->pitch
+                                    : "Every pair on the roster already has a storyline.");
+    startProposal_.setVisible(proposal_.has_value());
+}
+
+void frmStoryline::startProposal() {
+    if (!proposal_) return;
+    started(storylines_.start(proposal_->storyline, shows_.shows().size()));
+}
+
 void frmStoryline::startStoryline() {
-    const std::string refusal = storylines_.start({kinds_.text(), wrestlers_.text(), opponents_.text()});
+    started(storylines_.start({kinds_.text(), wrestlers_.text(), opponents_.text()}, shows_.shows().size()));
+}
+
+void frmStoryline::started(const std::string& refusal) {
     status_.setText(refusal);
-    if (refusal.empty()) current_.append(storyline::describe(storylines_.current().back()));
+    if (!refusal.empty()) return;
+    // A proposal for a pair that now has a storyline is spent.
+    if (proposal_ && storylines_.hasPair(proposal_->storyline.first, proposal_->storyline.second)) {
+        proposal_.reset();
+        proposalText_.setText("");
+        startProposal_.setVisible(false);
+    }
+    showStorylines();
 }
 
 void frmStoryline::endStoryline() {
     const int row = current_.selectedRow();
-    const std::string refusal = storylines_.end(row);
+    const int owner = row >= 0 ? rowOwners_[static_cast<std::size_t>(row)] : -1;
+    const std::string refusal = storylines_.end(owner);
     status_.setText(refusal);
-    if (refusal.empty()) current_.removeRow(row);
+    if (refusal.empty()) showStorylines();
+}
+
+void frmStoryline::showStorylines() {
+    current_.clear();
+    rowOwners_.clear();
+    const auto& running = storylines_.current();
+    for (int i = 0; i < static_cast<int>(running.size()); ++i) {
+        current_.append(describe(running[static_cast<std::size_t>(i)]));
+        rowOwners_.push_back(i);
+        for (const auto& chapter : storylines_.chapters(i, shows_.shows())) {
+            current_.append("    " + chapter);
+            rowOwners_.push_back(i);
+        }
+    }
 }
 
 }  // namespace korvax::windows

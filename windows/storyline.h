@@ -1,27 +1,44 @@
 #pragma once
 
+#include "card/shows_run.h"
+#include "storyline/proposals.h"
 #include "storyline/storylines.h"
 #include "toolkit/window.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace korvax::windows {
 
-// The promoter's storyline tool: start a storyline between two wrestlers, end one. The rules
-// are the storyline model's; this window passes the picks through and shows the result.
+// The promoter's storyline tool: generate a proposal from the shows run and start it, or start
+// one by hand between two wrestlers; follow each storyline's chapters show by show; end one.
+// The rules are the storyline model's; this window passes the picks through and shows it.
 class frmStoryline {
 public:
-    frmStoryline();
+    frmStoryline(card::ShowsRun& shows, std::uint32_t seed);
 
     void opening();
     toolkit::Window& window() { return window_; }
+    // Lists the current storylines again, each followed by its chapters.
+    void showStorylines();
 
 private:
+    void generate();
+    void startProposal();
     void startStoryline();
     void endStoryline();
+    void started(const std::string& refusal);
 
     toolkit::Window window_;
+    const card::ShowsRun& shows_;
     storyline::Storylines storylines_;
+    storyline::ProposalGenerator generator_;
+    std::optional<storyline::Proposal> proposal_;
+    std::vector<int> rowOwners_;  // for each row of the list, the storyline it belongs to
     toolkit::List wrestlers_, opponents_, kinds_, current_;
-    toolkit::Label status_;
+    toolkit::Label status_, proposalText_;
+    toolkit::Button startProposal_;
 };
 
 }  // namespace korvax::windows

@@ -30,7 +30,9 @@ std::string farewellText() {
 }
 
 Form1::Form1(const GameSetup& setup)
-    : window_(kSpec), cardGenerator_([setup] { return std::make_unique<Form2>(setup); }) {
+    : window_(kSpec),
+      cardGenerator_([this, setup] { return std::make_unique<Form2>(setup, shows_); }),
+      business_([this, seed = setup.storylineSeed] { return std::make_unique<frmbusiness>(shows_, seed); }) {
     window_.button("cmdRun").onClick([this] { cardGenerator_.show(); });
     window_.button("cmdBusiness").onClick([this] { business_.show(); });
     window_.menuItem("Exit").onClick([this] { exitGame(); });

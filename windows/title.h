@@ -27,13 +27,15 @@ public:
 
     toolkit::WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
     toolkit::WindowSlot<frmbusiness>& business() { return business_; }
+    const card::ShowsRun& showsRun() const { return shows_; }
 
 private:
     void exitGame();
 
     toolkit::Window window_;
+    card::ShowsRun shows_;  // outlives the windows that append to it and follow it
     toolkit::WindowSlot<Form2> cardGenerator_;
-    toolkit::WindowSlot<frmbusiness> business_{[] { return std::make_unique<frmbusiness>(); }};
+    toolkit::WindowSlot<frmbusiness> business_;
 };
 
 // Greets the player, asks for a name (which the game does not keep) and shows the title window.

@@ -27,6 +27,8 @@ struct CardGeneratorOnScreen {
     std::filesystem::path resultsFile = folder.path() / "Tendrel" / "korvax" / "shows.txt";
     DialogScript dialogs;
     korvax::card::RatingSource source;
-    korvax::toolkit::WindowSlot<korvax::windows::Form2> slot{
-        [this] { return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{resultsFile, source}); }};
+    korvax::card::ShowsRun shows;
+    korvax::toolkit::WindowSlot<korvax::windows::Form2> slot{[this] {
+        return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{resultsFile, source}, shows);
+    }};
 };

@@ -192,8 +192,13 @@ bool captionFits(Window& window, std::string_view name) {
     QWidget& control = widget(window, name);
     if (auto* button = qobject_cast<QAbstractButton*>(&control))
         return button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width();  // two pixels of frame a side
-    if (auto* label = qobject_cast<QLabel*>(&control))
-        return label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        if (!label->wordWrap()) return label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
+        // A wrapping label fits when its lines fit in its height and no word is wider than it.
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                               Qt::TextWordWrap, label->text());
+        return needed.height() <= label->height() && needed.width() <= label->width();
+    }
     return true;
 }
 

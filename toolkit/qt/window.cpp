@@ -82,6 +82,10 @@ QWidget* makeControl(const ControlSpec& spec, QWidget& parent) {
     case ControlKind::Label: {
         auto* label = new QLabel(caption, &parent);
         label->setTextFormat(Qt::PlainText);
+        if (spec.wraps) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         if (spec.font != nullptr) label->setFont(labelFont(*spec.font));
         if (spec.colour != nullptr) {
             QPalette palette = label->palette();

@@ -69,7 +69,7 @@ struct LabelLook {
 };
 LabelLook labelLook(Window& window, std::string_view label);
 bool hasIcon(Window& window);
-// A visible button's or label's caption fits inside it.
+// A visible button's or label's caption fits inside it (a wrapping label's, in its lines).
 bool captionFits(Window& window, std::string_view control);
 
 struct Picture {
