@@ -19,8 +19,9 @@ int main(int argc, char* argv[]) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Welcome to Korvax Zuzizidu!"),
                     QStringLiteral("Korvax Zuzizidu by Hollowquill"), QMessageBox::Ok);
     box.exec();
-    // Client areas in pixels: title, card generator, business, meeting, storyline.
-    constexpr std::array<QSize, 5> kGameWindows{{{439, 400}, {672, 547}, {541, 406}, {523, 381}, {541, 406}}};
+    // The game's windows in pixels: title (its client area and an 18-pixel menu bar), card
+    // generator, business, meeting, storyline generator.
+    constexpr std::array<QSize, 5> kGameWindows{{{439, 418}, {672, 547}, {541, 406}, {523, 381}, {541, 560}}};
     std::array<QWidget, kGameWindows.size()> windows;
     if (crowded) {
         for (std::size_t i = 0; i < windows.size(); ++i) {
