@@ -1,0 +1,370 @@
+// The test driver over Win32: the messages a click, a pick or a key press sends, delivered to
+// the real controls, and pictures taken with PrintWindow.
+#include "toolkit/program.h"
+#include "toolkit/testing/driver.h"
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/png.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace korvax::toolkit::testing {
+
+using detail::NativeControl;
+using detail::NativeWindow;
+
+namespace {
+
+void settleAll();
+
+NativeControl& control(Window& window, std::string_view name) {
+    auto* found = window.native().find(name);
+    if (found == nullptr || found->hwnd == nullptr)
+        throw std::logic_error("window " + window.native().name + " has no control " + std::string(name));
+    return *found;
+}
+
+HWND hwndOf(Window& window, std::string_view name) { return control(window, name).hwnd; }
+
+std::wstring textOf(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool styleVisible(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+HFONT fontOf(HWND hwnd) { return reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)); }
+
+void notifyParent(HWND control, WORD code) {
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+}
+
+// Draws a window (a frame's client area, or a whole box) into a picture, as the screen shows
+// it: brought to the front and painted first. (PrintWindow would not need the screen, but
+// Wine's leaves the child controls out.)
+Picture draw(HWND hwnd, bool clientOnly) {
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    settleAll();
+    RECT area{};
+    if (clientOnly) {
+        GetClientRect(hwnd, &area);
+        MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    } else {
+        GetWindowRect(hwnd, &area);
+    }
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    Picture picture{width, height, {}};
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    picture.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (auto& pixel : picture.pixels) pixel &= 0xffffffu;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+// A message or input box of ours on screen: a visible dialog of this thread.
+HWND shownBox() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM result) -> BOOL {
+            wchar_t type[16] = {};
+            GetClassNameW(hwnd, type, 16);
+            if (IsWindowVisible(hwnd) && lstrcmpW(type, L"#32770") == 0) {
+                *reinterpret_cast<HWND*>(result) = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::function<void()>& pendingAction() {
+    static std::function<void()> action;
+    return action;
+}
+
+}  // namespace
+
+bool click(Window& window, std::string_view name) {
+    auto* found = window.native().find(name);
+    if (found == nullptr || found->hwnd == nullptr || found->kind != ControlKind::Button) return false;
+    if (!IsWindowVisible(found->hwnd) || !IsWindowEnabled(found->hwnd)) return false;
+    SendMessageW(found->hwnd, BM_CLICK, 0, 0);
+    return true;
+}
+
+void pick(Window& window, std::string_view name, int row) {
+    HWND list = hwndOf(window, name);
+    SetFocus(list);
+    SendMessageW(list, LB_SETCURSEL, row >= 0 ? static_cast<WPARAM>(row) : static_cast<WPARAM>(-1), 0);
+    notifyParent(list, LBN_SELCHANGE);
+}
+
+void paste(Window& window, std::string_view name, std::string_view text) {
+    HWND box = hwndOf(window, name);
+    NativeWindow::shownNotice().clear();
+    SetFocus(box);
+    SendMessageW(box, EM_SETSEL, 0, -1);
+    SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
+}
+
+void paste(Window& window, std::string_view name, std::u16string_view text) {
+    HWND box = hwndOf(window, name);
+    NativeWindow::shownNotice().clear();
+    SetFocus(box);
+    const std::wstring utf16(text.begin(), text.end());
+    SendMessageW(box, EM_SETSEL, 0, -1);
+    SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(utf16.c_str()));
+}
+
+void typeKeys(Window& window, std::string_view name, std::string_view text) {
+    HWND box = hwndOf(window, name);
+    SetFocus(box);
+    const int end = GetWindowTextLengthW(box);
+    SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
+    for (char c : text) SendMessageW(box, WM_CHAR, static_cast<unsigned char>(c), 0);
+}
+
+void pressBackspace(Window& window, std::string_view name) {
+    HWND box = hwndOf(window, name);
+    SetFocus(box);
+    SendMessageW(box, WM_CHAR, VK_BACK, 0);
+}
+
+void chooseMenuItem(Window& window, std::string_view name) {
+    auto* found = window.native().find(name);
+    if (found == nullptr || !found->menuItem) throw std::logic_error("no menu item " + std::string(name));
+    SendMessageW(window.native().hwnd, WM_COMMAND, MAKEWPARAM(found->id, 0), 0);
+}
+
+void closeThroughFrame(Window& window) { SendMessageW(window.native().hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+std::string text(Window& window, std::string_view name) { return utf8(textOf(hwndOf(window, name))); }
+
+std::vector<std::string> items(Window& window, std::string_view name) {
+    HWND list = hwndOf(window, name);
+    std::vector<std::string> texts;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+        item.resize(static_cast<std::size_t>(length));
+        texts.push_back(utf8(item));
+    }
+    return texts;
+}
+
+std::vector<std::string> visibleControls(Window& window) {
+    std::vector<std::string> names;
+    for (const auto& each : window.native().controls())
+        if (each->hwnd != nullptr && styleVisible(each->hwnd)) names.push_back(each->name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string caption(Window& window) { return utf8(textOf(window.native().hwnd)); }
+std::string tooltip(Window& window, std::string_view name) { return control(window, name).tooltip; }
+std::string accessibleName(Window& window, std::string_view name) { return control(window, name).accessibleName; }
+
+PixelRect clientArea(Window& window) {
+    RECT client{};
+    GetClientRect(window.native().hwnd, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window.native().hwnd, &origin);
+    return {origin.x, origin.y, client.right, client.bottom};
+}
+
+PixelRect place(Window& window, std::string_view name) {
+    HWND hwnd = hwndOf(window, name);
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void resizeClientArea(Window& window, int width, int height) {
+    HWND hwnd = window.native().hwnd;
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)), window.native().hasMenu,
+                       static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+    SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+std::string focused() {
+    HWND focus = GetFocus();
+    for (auto* window : NativeWindow::all())
+        for (const auto& each : window->controls())
+            if (each->hwnd != nullptr && each->hwnd == focus) return window->name + "/" + each->name;
+    return {};
+}
+
+void focus(Window& window, std::string_view name) { SetFocus(hwndOf(window, name)); }
+
+// What the program's message loop does with a Tab key.
+void pressTab() {
+    if (HWND focus = GetFocus()) detail::moveFocus(focus);
+}
+
+void settle() { settleAll(); }
+
+namespace {
+
+void settleAll() {
+    MSG message{};
+    for (int round = 0; round < 3; ++round) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        for (auto* window : NativeWindow::all()) UpdateWindow(window->hwnd);
+    }
+}
+
+}  // namespace
+
+bool waitUntilActive(Window& window) {
+    for (int waited = 0; waited < 2000; waited += 10) {
+        settle();
+        if (GetActiveWindow() == window.native().hwnd) return true;
+        SetForegroundWindow(window.native().hwnd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool waitUntilExposed(Window& window) {
+    settle();
+    return IsWindowVisible(window.native().hwnd) != FALSE;
+}
+
+std::vector<std::string> shownWindows() {
+    std::vector<std::string> shown;
+    for (auto* window : NativeWindow::all())
+        if (IsWindowVisible(window->hwnd)) shown.push_back(window->name);
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+int runUntilEnd(std::function<void()> action) {
+    pendingAction() = std::move(action);
+    const UINT_PTR start = SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        auto run = std::move(pendingAction());
+        if (run) run();
+    });
+    const UINT_PTR watchdog = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        PostQuitMessage(-1);
+    });
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    KillTimer(nullptr, start);
+    KillTimer(nullptr, watchdog);
+    return static_cast<int>(message.wParam);
+}
+
+std::string shownTip() { return NativeWindow::shownNotice(); }
+
+LabelLook labelLook(Window& window, std::string_view name) {
+    auto& label = control(window, name);
+    LOGFONTW font{};
+    GetObjectW(fontOf(label.hwnd), sizeof(font), &font);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    LabelLook look;
+    if (label.colour != nullptr) look.colour = *label.colour;
+    look.points = MulDiv(font.lfHeight < 0 ? -font.lfHeight : font.lfHeight, 72, dpi);
+    look.regular = font.lfWeight == FW_NORMAL && !font.lfItalic && !font.lfUnderline && !font.lfStrikeOut;
+    return look;
+}
+
+bool hasIcon(Window& window) {
+    return GetClassLongPtrW(window.native().hwnd, GCLP_HICON) != 0 || SendMessageW(window.native().hwnd, WM_GETICON, ICON_BIG, 0) != 0;
+}
+
+bool captionFits(Window& window, std::string_view name) {
+    auto& each = control(window, name);
+    if (each.kind != ControlKind::Button && each.kind != ControlKind::Label) return true;
+    const std::wstring caption = textOf(each.hwnd);
+    RECT box{};
+    GetClientRect(each.hwnd, &box);
+    HDC dc = GetDC(each.hwnd);
+    HGDIOBJ old = SelectObject(dc, fontOf(each.hwnd));
+    RECT needed{0, 0, box.right, 0};
+    const UINT format = DT_CALCRECT | DT_NOPREFIX | (each.wraps ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed, format);
+    SelectObject(dc, old);
+    ReleaseDC(each.hwnd, dc);
+    const int frame = each.kind == ControlKind::Button ? 4 : 0;  // a button's edge takes two pixels a side
+    return needed.right - needed.left + frame <= box.right && needed.bottom - needed.top <= box.bottom;
+}
+
+bool Picture::inked(const PixelRect& region, std::uint32_t backgroundColour) const {
+    for (int y = region.top; y < std::min(height, region.top + region.height); ++y)
+        for (int x = region.left; x < std::min(width, region.left + region.width); ++x)
+            if (pixels[static_cast<std::size_t>(y * width + x)] != backgroundColour) return true;
+    return false;
+}
+
+Picture picture(Window& window) {
+    settle();
+    return draw(window.native().hwnd, true);
+}
+
+std::uint32_t background(Window&) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    // A DIB pixel is blue, green, red from the low byte up; a COLORREF is red first.
+    return (static_cast<std::uint32_t>(GetRValue(face)) << 16) | (static_cast<std::uint32_t>(GetGValue(face)) << 8) |
+           GetBValue(face);
+}
+
+bool savePicture(Window& window, const std::string& path) { return detail::writePng(picture(window), path); }
+
+bool saveShownBox(const std::string& path) {
+    HWND box = shownBox();
+    return box != nullptr && detail::writePng(draw(box, false), path);
+}
+
+void onNextRealBox(std::function<void()> whileShown) {
+    static std::function<void()> pending;
+    pending = std::move(whileShown);
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND box = shownBox();
+        if (box == nullptr) return;  // not up yet: the timer comes again
+        KillTimer(nullptr, id);
+        UpdateWindow(box);
+        auto run = std::move(pending);
+        if (run) run();
+        SendMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+}
+
+}  // namespace korvax::toolkit::testing

@@ -1,0 +1,99 @@
+#pragma once
+
+// The Win32 backend's side of the contract: what a window and a control are in Win32. Only
+// the Win32 backend and its test driver include this.
+
+#include "toolkit/window.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvax::toolkit {
+
+// The game's texts are UTF-8; Win32 takes UTF-16. Converted here and only here; a lone
+// surrogate (a paste may carry one) becomes U+FFFD.
+std::wstring wide(std::string_view utf8);
+std::string utf8(std::wstring_view utf16);
+
+namespace detail {
+
+// The pixels of a length in twips on this screen: 15 twips a pixel at 96 dpi.
+int screenPixels(int twips);
+
+class NativeControl {
+public:
+    std::string name;
+    ControlKind kind = ControlKind::Button;
+    HWND hwnd = nullptr;  // nullptr for a menu item
+    int id = 0;           // the control's or the menu item's command id
+    bool menuItem = false;
+    std::string tooltip;
+    std::string accessibleName;
+    const Colour* colour = nullptr;
+    bool wraps = false;
+    std::function<void()> clicked;
+    std::function<void(const std::string&)> changed;
+};
+
+class NativeWindow {
+public:
+    explicit NativeWindow(const WindowSpec& spec);
+    ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    NativeControl& control(std::string_view name, ControlKind kind);
+    NativeControl* find(std::string_view name);
+    const std::vector<std::unique_ptr<NativeControl>>& controls() const { return controls_; }
+
+    // Paints the printed lines on a device context the size of the client area.
+    void paintLines(HDC dc);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    class Surface final : public card::ReportSurface {
+    public:
+        explicit Surface(NativeWindow& window) : window_(window) {}
+        void printLine(std::string_view text) override;
+        void clear() override;
+
+    private:
+        NativeWindow& window_;
+    };
+
+    std::string name;
+    HWND hwnd = nullptr;
+    bool hasMenu = false;
+    FrameClose frameClose = FrameClose::Hide;
+    HWND firstFocus = nullptr;
+    bool shownOnce = false;
+    std::vector<std::string> lines;
+    Surface surface{*this};
+
+    // Every window of the program, for ending it and for the test driver.
+    static std::vector<NativeWindow*>& all();
+    // The notice the last text box that cut a paste showed; the driver reads it.
+    static std::string& shownNotice();
+
+private:
+    void buildControls(const WindowSpec& spec);
+
+    std::vector<std::unique_ptr<NativeControl>> controls_;
+    HFONT font_ = nullptr;
+    std::vector<HFONT> ownFonts_;
+    HWND tooltips_ = nullptr;
+};
+
+// The program's font for controls and printed lines: the dialog font at 8 points.
+HFONT windowFont();
+
+// Moves the focus from a control of one of the game's windows to the next in its tab order
+// (the previous with Shift held); false when the control is none of the game's.
+bool moveFocus(HWND from);
+
+}  // namespace detail
+}  // namespace korvax::toolkit

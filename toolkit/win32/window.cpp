@@ -1,0 +1,519 @@
+// Windows and controls over plain Win32.
+#include "toolkit/dialogs.h"
+#include "toolkit/handlers.h"
+#include "toolkit/program.h"
+#include "toolkit/win32/native.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvax::toolkit {
+
+namespace detail {
+
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"KorvaxZuzizidu.Window";
+// Control ids start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
+constexpr int kFirstControlId = 100;
+constexpr int kFirstMenuId = 1000;
+// How many rows one printed line may take before the rest is elided, as on every backend.
+constexpr int kMaxRowsPerLine = 3;
+// No printed line ever needs more than this many characters to fill its rows.
+constexpr std::size_t kMaxLaidOutChars = 4096;
+
+int dpi() {
+    static const int value = [] {
+        HDC screen = GetDC(nullptr);
+        const int found = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return found > 0 ? found : 96;
+    }();
+    return value;
+}
+
+// A font of that family, or of the first of the others Windows has, at a size in points.
+HFONT makeFont(std::initializer_list<const wchar_t*> families, int points) {
+    HDC screen = GetDC(nullptr);
+    HFONT chosen = nullptr;
+    for (const wchar_t* family : families) {
+        LOGFONTW look{};
+        look.lfHeight = -MulDiv(points, dpi(), 72);
+        look.lfWeight = FW_NORMAL;
+        look.lfCharSet = DEFAULT_CHARSET;
+        look.lfQuality = CLEARTYPE_QUALITY;
+        lstrcpynW(look.lfFaceName, family, LF_FACESIZE);
+        HFONT font = CreateFontIndirectW(&look);
+        // The system hands out a substitute for a missing family: check which face came.
+        HGDIOBJ old = SelectObject(screen, font);
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(screen, LF_FACESIZE, face);
+        SelectObject(screen, old);
+        if (lstrcmpiW(face, family) == 0) {
+            chosen = font;
+            break;
+        }
+        if (chosen == nullptr) chosen = font;
+        else DeleteObject(font);
+    }
+    ReleaseDC(nullptr, screen);
+    return chosen;
+}
+
+LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* window = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (window != nullptr && window->hwnd == hwnd) return window->handle(message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void registerFrameClass() {
+    static const bool registered = [] {
+        INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+        WNDCLASSEXW type{};
+        type.cbSize = sizeof(type);
+        type.lpfnWndProc = frameProc;
+        type.hInstance = GetModuleHandleW(nullptr);
+        type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        type.lpszClassName = kFrameClass;
+        // The game's icon, from the program's resources, in the caption and the task bar.
+        type.hIcon = LoadIconW(type.hInstance, MAKEINTRESOURCEW(1));
+        type.hIconSm = static_cast<HICON>(LoadImageW(type.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                     GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        return RegisterClassExW(&type) != 0;
+    }();
+    if (!registered) throw std::runtime_error("the window class could not be registered");
+}
+
+// A printed line as shown: control characters and line breaks as spaces, so one printed line
+// never breaks where its text says and the lines after it keep their places.
+std::wstring shownText(const std::string& line) {
+    std::wstring text = wide(line.size() > kMaxLaidOutChars ? line.substr(0, kMaxLaidOutChars) : line);
+    for (auto& c : text)
+        if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029) c = L' ';
+    return text;
+}
+
+DWORD styleOf(const ControlSpec& spec) {
+    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0);
+    switch (spec.kind) {
+    case ControlKind::Button: return style | WS_TABSTOP | BS_PUSHBUTTON;
+    case ControlKind::Label: return style | SS_NOPREFIX | (spec.wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
+    case ControlKind::TextBox: return style | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
+    case ControlKind::List:
+        // No sorting, one pick, the given height exactly, a scroll bar for long items.
+        return style | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+    }
+    return style;
+}
+
+const wchar_t* classOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Button: return L"BUTTON";
+    case ControlKind::Label: return L"STATIC";
+    case ControlKind::TextBox: return L"EDIT";
+    case ControlKind::List: return L"LISTBOX";
+    }
+    return L"STATIC";
+}
+
+// Win32 stops a list's horizontal scroll bar at the extent it is told.
+void widenList(HWND list, const std::wstring& item) {
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(item.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    const auto wanted = static_cast<WPARAM>(size.cx + 8);
+    if (wanted > static_cast<WPARAM>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)))
+        SendMessageW(list, LB_SETHORIZONTALEXTENT, wanted, 0);
+}
+
+// A cut paste may end in the first half of a surrogate pair; that half goes too. True when
+// it did (the box then reports its change again).
+bool dropHalfCharacter(HWND box) {
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    const std::size_t at = end;
+    if (at == 0 || at > text.size() || !IS_HIGH_SURROGATE(text[at - 1]) || (at < text.size() && IS_LOW_SURROGATE(text[at])))
+        return false;
+    SendMessageW(box, EM_SETSEL, at - 1, static_cast<LPARAM>(at));
+    SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    return true;
+}
+
+// The box took only what fits: the player is told.
+void textWasCut(HWND box) {
+    auto& notice = NativeWindow::shownNotice();
+    notice = "This box takes at most " + std::to_string(kTextBoxLimit) + " characters; the rest was left out.";
+    std::wstring shown = wide(notice);
+    EDITBALLOONTIP balloon{sizeof(balloon), L"", shown.c_str(), TTI_INFO};
+    SendMessageW(box, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&balloon));
+}
+
+}  // namespace
+
+int screenPixels(int twips) { return MulDiv(twips, dpi(), 1440); }
+
+bool moveFocus(HWND from) {
+    HWND top = GetAncestor(from, GA_ROOT);
+    const bool ours = std::any_of(NativeWindow::all().begin(), NativeWindow::all().end(),
+                                  [top](const NativeWindow* window) { return window->hwnd == top; });
+    if (!ours) return false;
+    const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (HWND next = GetNextDlgTabItem(top, from == top ? nullptr : from, back)) SetFocus(next);
+    return true;
+}
+
+HFONT windowFont() {
+    static HFONT font = makeFont({L"MS Shell Dlg 2", L"Tahoma", L"Microsoft Sans Serif"}, 8);
+    return font;
+}
+
+std::vector<NativeWindow*>& NativeWindow::all() {
+    static std::vector<NativeWindow*> windows;
+    return windows;
+}
+
+std::string& NativeWindow::shownNotice() {
+    static std::string notice;
+    return notice;
+}
+
+NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), hasMenu(!spec.menus.empty()), frameClose(spec.frameClose) {
+    registerFrameClass();
+    HMENU bar = nullptr;
+    int nextMenuId = kFirstMenuId;
+    for (const auto& menuSpec : spec.menus) {
+        if (bar == nullptr) bar = CreateMenu();
+        HMENU menu = CreatePopupMenu();
+        for (const auto& item : menuSpec.items) {
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(nextMenuId), wide(item.caption).c_str());
+            auto control = std::make_unique<NativeControl>();
+            control->name = item.name;
+            control->id = nextMenuId++;
+            control->menuItem = true;
+            controls_.push_back(std::move(control));
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wide(menuSpec.caption).c_str());
+    }
+
+    // The client area lies at the given place; frame, caption and menu bar lie outside it.
+    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_CONTROLPARENT;
+    RECT frame{screenPixels(spec.clientArea.left), screenPixels(spec.clientArea.top),
+               screenPixels(spec.clientArea.left + spec.clientArea.width),
+               screenPixels(spec.clientArea.top + spec.clientArea.height)};
+    AdjustWindowRectEx(&frame, style, bar != nullptr, exStyle);
+    hwnd = CreateWindowExW(exStyle, kFrameClass, wide(spec.caption).c_str(), style, frame.left, frame.top,
+                           frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
+    if (hwnd == nullptr) throw std::runtime_error("window " + name + " could not be created");
+    // A menu bar that wraps onto two rows on a narrow window would push the client area down.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    if (client.bottom != screenPixels(spec.clientArea.height)) {
+        SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left,
+                     frame.bottom - frame.top + screenPixels(spec.clientArea.height) - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    }
+    try {
+        buildControls(spec);
+    } catch (...) {
+        // A bad table: nothing of the window may stay behind.
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd);
+        for (HFONT made : ownFonts_) DeleteObject(made);
+        throw;
+    }
+    all().push_back(this);
+}
+
+void NativeWindow::buildControls(const WindowSpec& spec) {
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    font_ = windowFont();
+    int nextId = kFirstControlId;
+    for (const auto& row : spec.controls) {
+        const PixelRect place{screenPixels(row.place.left), screenPixels(row.place.top), screenPixels(row.place.width),
+                              screenPixels(row.place.height)};
+        const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
+        auto control = std::make_unique<NativeControl>();
+        control->name = row.name;
+        control->kind = row.kind;
+        control->id = nextId++;
+        control->tooltip = row.tooltip;
+        control->colour = row.colour;
+        control->wraps = row.wraps;
+        const char* spoken = row.accessibleName[0] != '\0' ? row.accessibleName : row.caption;
+        control->accessibleName = spoken[0] != '\0' ? spoken : row.name;
+        control->hwnd = CreateWindowExW(exControl, classOf(row.kind), wide(row.caption).c_str(), styleOf(row), place.left,
+                                        place.top, place.width, place.height, hwnd,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
+        if (control->hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
+        HFONT font = font_;
+        if (row.font != nullptr) {
+            // "MS Sans Serif" is a bitmap font, coarse at large sizes; current Windows draws it
+            // with its TrueType successor, which is what is asked for first here.
+            const std::wstring family = wide(row.font->family);
+            font = family == L"MS Sans Serif"
+                       ? makeFont({L"Microsoft Sans Serif", L"Tahoma", L"Arial"}, row.font->points)
+                       : makeFont({family.c_str(), L"Tahoma", L"Arial"}, row.font->points);
+            ownFonts_.push_back(font);
+        }
+        SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (row.kind == ControlKind::TextBox) SendMessageW(control->hwnd, EM_SETLIMITTEXT, kTextBoxLimit, 0);
+        // Lists have no caption of their own; their window text is what screen readers name them by.
+        if (row.kind == ControlKind::List) SetWindowTextW(control->hwnd, wide(control->accessibleName).c_str());
+        if (row.tooltip[0] != '\0' && tooltips_ != nullptr) {
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof(tool);
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.hwnd = hwnd;
+            tool.uId = reinterpret_cast<UINT_PTR>(control->hwnd);
+            std::wstring tip = wide(row.tooltip);
+            tool.lpszText = tip.data();
+            SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        controls_.push_back(std::move(control));
+    }
+
+    // Tab order is the order of the children: put them in the declared order.
+    HWND previous = HWND_TOP;
+    for (const char* entry : spec.tabOrder) {
+        NativeControl* found = find(entry);
+        if (found == nullptr || found->hwnd == nullptr)
+            throw std::logic_error("window " + name + " has no control " + entry + " for its tab order");
+        SetWindowPos(found->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = found->hwnd;
+    }
+    if (!spec.tabOrder.empty()) firstFocus = find(spec.tabOrder.front())->hwnd;
+}
+
+NativeWindow::~NativeWindow() {
+    auto& windows = all();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    if (hwnd != nullptr) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd);
+    }
+    for (HFONT font : ownFonts_) DeleteObject(font);
+}
+
+NativeControl* NativeWindow::find(std::string_view wanted) {
+    for (auto& control : controls_)
+        if (control->name == wanted) return control.get();
+    return nullptr;
+}
+
+NativeControl& NativeWindow::control(std::string_view wanted, ControlKind kind) {
+    NativeControl* found = find(wanted);
+    if (found == nullptr || found->menuItem || found->kind != kind)
+        throw std::logic_error("window " + name + " has no control " + std::string(wanted) + " of the kind asked for");
+    return *found;
+}
+
+void NativeWindow::paintLines(HDC dc) {
+    if (lines.empty()) return;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    HGDIOBJ old = SelectObject(dc, font_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
+    int top = 0;
+    for (const auto& line : lines) {
+        if (top > client.bottom) break;
+        const std::wstring text = shownText(line);
+        if (text.empty()) {
+            top += step;
+            continue;
+        }
+        // A line wider than the window wraps, a word wider than it too (as an edit control
+        // breaks it), and at most three rows are shown, the last one cut with an ellipsis.
+        const UINT format = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
+        RECT needed{0, 0, client.right, 0};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format | DT_CALCRECT);
+        const int rows = std::clamp(static_cast<int>((needed.bottom + step - 1) / step), 1, kMaxRowsPerLine);
+        RECT box{0, top, client.right, top + rows * step};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_END_ELLIPSIS);
+        top += rows * step;
+    }
+    SelectObject(dc, old);
+}
+
+LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (id == IDOK || id == IDCANCEL) return 0;  // Enter and Esc do nothing: no default button
+        for (auto& control : controls_) {
+            if (control->id != id) continue;
+            if (control->menuItem && lParam == 0 && control->clicked) runHandler(control->clicked);
+            else if (control->kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
+                runHandler(control->clicked);
+            else if (control->kind == ControlKind::TextBox && code == EN_MAXTEXT)
+                textWasCut(control->hwnd);
+            else if (control->kind == ControlKind::TextBox && code == EN_CHANGE && !dropHalfCharacter(control->hwnd) &&
+                     control->changed) {
+                const auto& handler = control->changed;
+                runHandler([&] { handler(TextBox(*control).text()); });
+            }
+            return 0;
+        }
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkMode(dc, TRANSPARENT);
+        for (auto& control : controls_)
+            if (control->hwnd == reinterpret_cast<HWND>(lParam) && control->colour != nullptr)
+                SetTextColor(dc, RGB(control->colour->red, control->colour->green, control->colour->blue));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(hwnd, &paint);
+        paintLines(dc);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+        paintLines(dc);
+        return 0;
+    }
+    case WM_SIZE:
+        InvalidateRect(hwnd, nullptr, TRUE);  // wrapped lines take other rows at another width
+        return 0;
+    case WM_CLOSE:
+        if (frameClose == FrameClose::EndProgram) endProgram();
+        else ShowWindow(hwnd, SW_HIDE);  // a hidden window keeps everything; nothing is destroyed
+        return 0;
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+void NativeWindow::Surface::printLine(std::string_view text) {
+    window_.lines.emplace_back(text);
+    InvalidateRect(window_.hwnd, nullptr, TRUE);
+}
+
+void NativeWindow::Surface::clear() {
+    window_.lines.clear();
+    InvalidateRect(window_.hwnd, nullptr, TRUE);
+}
+
+}  // namespace detail
+
+// ---- The contract's operations.
+
+namespace {
+
+std::wstring windowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool styleVisible(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void setVisible(HWND hwnd, bool visible) {
+    // A control that is hidden while it has the focus would keep the keyboard; the focus moves on.
+    if (!visible && GetFocus() == hwnd) detail::moveFocus(hwnd);
+    ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+}  // namespace
+
+Window::Window(const WindowSpec& spec) : native_(std::make_unique<detail::NativeWindow>(spec)) {}
+Window::~Window() = default;
+
+void Window::show() {
+    HWND hwnd = native_->hwnd;
+    ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+    // Shown again, or already on screen behind another window: either way it comes to the front.
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(hwnd);
+    if (!native_->shownOnce && native_->firstFocus != nullptr) SetFocus(native_->firstFocus);
+    native_->shownOnce = true;
+    UpdateWindow(hwnd);
+}
+
+void Window::hide() { ShowWindow(native_->hwnd, SW_HIDE); }
+bool Window::visible() const { return IsWindowVisible(native_->hwnd) != FALSE; }
+
+Button Window::button(std::string_view name) { return Button(native_->control(name, ControlKind::Button)); }
+List Window::list(std::string_view name) { return List(native_->control(name, ControlKind::List)); }
+Label Window::label(std::string_view name) { return Label(native_->control(name, ControlKind::Label)); }
+TextBox Window::textBox(std::string_view name) { return TextBox(native_->control(name, ControlKind::TextBox)); }
+
+MenuItem Window::menuItem(std::string_view name) {
+    auto* found = native_->find(name);
+    if (found == nullptr || !found->menuItem)
+        throw std::logic_error("window " + native_->name + " has no menu item " + std::string(name));
+    return MenuItem(*found);
+}
+
+card::ReportSurface& Window::surface() { return native_->surface; }
+const std::vector<std::string>& Window::printedLines() const { return native_->lines; }
+
+void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
+void Button::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+bool Button::visible() const { return styleVisible(control_->hwnd); }
+
+void List::append(std::string_view text) {
+    const std::wstring item = wide(text);
+    SendMessageW(control_->hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    detail::widenList(control_->hwnd, item);
+}
+void List::clear() {
+    SendMessageW(control_->hwnd, LB_RESETCONTENT, 0, 0);
+    SendMessageW(control_->hwnd, LB_SETHORIZONTALEXTENT, 0, 0);
+}
+int List::count() const { return static_cast<int>(SendMessageW(control_->hwnd, LB_GETCOUNT, 0, 0)); }
+std::string List::text() const {
+    const int row = selectedRow();
+    if (row < 0) return {};
+    const auto length = SendMessageW(control_->hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(control_->hwnd, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(static_cast<std::size_t>(length));
+    return utf8(item);
+}
+int List::selectedRow() const {
+    const auto row = SendMessageW(control_->hwnd, LB_GETCURSEL, 0, 0);
+    return row == LB_ERR ? -1 : static_cast<int>(row);
+}
+// Deleting the picked row leaves nothing picked, as the contract says.
+void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
+void List::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+bool List::visible() const { return styleVisible(control_->hwnd); }
+
+void Label::setText(std::string_view text) { SetWindowTextW(control_->hwnd, wide(text).c_str()); }
+std::string Label::text() const { return utf8(windowText(control_->hwnd)); }
+void Label::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+
+std::string TextBox::text() const { return utf8(windowText(control_->hwnd)); }
+void TextBox::onChange(std::function<void(const std::string&)> handler) { control_->changed = std::move(handler); }
+void TextBox::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+bool TextBox::visible() const { return styleVisible(control_->hwnd); }
+
+void MenuItem::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
+
+}  // namespace korvax::toolkit
