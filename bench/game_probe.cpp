@@ -8,18 +8,28 @@
 #include "card/results_file.h"
 #include "startup_probe.h"
 #include "toolkit/program.h"
-#include "toolkit/testing/driver.h"
+#include "toolkit/qt/native.h"
 #include "windows/title.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <cstring>
 
-namespace drive = korvax::toolkit::testing;
-
 namespace {
 
+// Plain Qt calls on the game's widgets: the test driver would bring Qt Test's library into the
+// process and into the memory figures.
+QWidget& widgets(korvax::toolkit::Window& window) { return window.native().frame(); }
+
 void click(korvax::toolkit::Window& window, const char* name) {
-    drive::click(window, name);
-    drive::settle();  // the paints a player would see before the next click
+    widgets(window).findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    QApplication::processEvents();  // the paints a player would see before the next click
+}
+
+void pick(korvax::toolkit::Window& window, const char* list, int row) {
+    widgets(window).findChild<QListWidget*>(QString::fromLatin1(list))->setCurrentRow(row);
 }
 
 void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
@@ -27,9 +37,9 @@ void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
     auto& generator = title.cardGenerator().get()->window();
     for (int card = 0; card < 10; ++card) {
         for (int n = 1; n <= 6; ++n) {
-            drive::pick(generator, "List1", (card + n) % 15);
-            drive::pick(generator, "List2", (card * n) % 15);
-            drive::pick(generator, "List4", (card + 5 * n) % 33);
+            pick(generator, "List1", (card + n) % 15);
+            pick(generator, "List2", (card * n) % 15);
+            pick(generator, "List4", (card + 5 * n) % 33);
             click(generator, korvax::windows::Form2::setMatchButton(n));
         }
         click(generator, "cmdRunCard");
@@ -43,7 +53,7 @@ void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
     click(business.meeting().get()->window(), "cmdstart");
     if (closeWhenDone) click(business.meeting().get()->window(), "cmdEndMeeting");
     click(business.window(), "cmdStoryline");
-    drive::chooseMenuItem(title.window(), "Exit");  // the farewell box is answered too
+    widgets(title.window()).findChild<QAction*>(QStringLiteral("Exit"))->trigger();  // the farewell box is answered too
 }
 
 }  // namespace
