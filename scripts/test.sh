@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: once with warnings as
 # errors, once under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian
-# package and plays the packaged game.
+# package and plays the packaged game; then builds the Windows version and runs its tests and
+# the real .exe under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,5 @@ for preset in ci asan; do
         bash scripts/package-check.sh build/ci
     fi
 done
+
+bash scripts/windows-test.sh

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, cross-compiles the Windows version with MinGW-w64 and packs
+# korvax-zuzizidu.exe with the README and the licence into a zip.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target korvax-zuzizidu
+rm -f build/windows/korvax-zuzizidu-*.zip
+(cd build/windows && cpack -G ZIP >/dev/null) || { echo "windows-package: cpack could not make the zip"; exit 1; }
+echo "windows-package: $(ls build/windows/korvax-zuzizidu-*.zip) (korvax-zuzizidu.exe, README.md, LICENSE)"

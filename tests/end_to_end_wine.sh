@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Plays the real korvax-zuzizidu.exe under Wine on a virtual X screen, as a player would, with
+# xdotool: the greeting, the name box (Cancel), six matches booked, Run Card, the results file
+# in the prefix's C:\Tendrel\korvax\shows.txt byte for byte, Back, the business window, a
+# meeting, the storyline generator, File > Exit, the farewell and exit status 0. Then the same
+# with the Tendrel\korvax folder missing: the warning, the report still on screen, nothing made.
+# Expects DISPLAY, WINEPREFIX and a running wineserver (see scripts/windows-test.sh).
+# Usage: end_to_end_wine.sh BUILD_DIR
+set -euo pipefail
+build=$1
+exe="$build/app/korvax-zuzizidu.exe"
+shots="$build/screens-wine"
+mkdir -p "$shots"
+drive_c="$WINEPREFIX/drive_c"
+say() { echo "end-to-end (Windows): $*"; }
+fail() { say "$*" >&2; exit 1; }
+
+game_pid=""
+trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; true' EXIT
+
+# The newest visible window with exactly that title, other than the ones given; waits 15 s.
+window() {
+    local title=$1 id
+    shift
+    for _ in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tac); do
+            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+        done
+        sleep 0.1
+    done
+    fail "no window \"$title\" appeared"
+}
+# Clicks at a point of the screen; the game's client areas lie where their twips say.
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+keys() { xdotool key "$@"; sleep 0.3; }
+# The screen as the player sees it, cut to a window (import can hang on a window that closes).
+shot() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$2" | awk '/Position/ {split($2, p, ","); x = p[1]; y = p[2]} /Geometry/ {print $2 "+" x "+" y}')
+    timeout 10 import -window root -crop "$geometry" "$shots/$1.png" || fail "no screenshot of $1"
+    say "screenshot $shots/$1.png"
+}
+
+# Client areas on the screen, in pixels (twips / 15): title, card generator, business, meeting, storylines.
+T=(132 174); G=(22 20); B=(51 101); M=(87 103); S=(67 80)
+
+start_game() {
+    wine "$exe" >/dev/null 2>&1 &
+    game_pid=$!
+    greeting=$(window 'Welcome to Korvax Zuzizidu!')
+    sleep 0.5
+    shot "$1-greeting" "$greeting"
+    keys Return
+    name=$(window 'Sign on the dotted line for Korvax!')
+    sleep 0.3
+    shot "$1-name" "$name"
+    keys Escape   # Cancel
+    title=$(window 'Korvax Zuzizidu')
+    sleep 0.5
+}
+
+run_one_card() {
+    click $((T[0] + 216)) $((T[1] + 124))   # Run new Card
+    generator=$(window 'Korvax Card Generator')
+    sleep 0.3
+    click $((G[0] + 248)) $((G[1] + 260))   # the show name box
+    keys ctrl+a
+    xdotool type --delay 30 "Korvax Rampage"
+    local match
+    for match in 1 2 3 4 5 6; do
+        click $((G[0] + 60)) $((G[1] + 352 + 13 * (match - 1)))     # winner
+        click $((G[0] + 560)) $((G[1] + 352 + 13 * (match + 5)))    # loser
+        click $((G[0] + 300)) $((G[1] + 328 + 13 * (2 * match - 1)))  # finish
+        case $match in
+            1) click $((G[0] + 88)) $((G[1] + 320)) ;;  2) click $((G[0] + 328)) $((G[1] + 296)) ;;
+            3) click $((G[0] + 568)) $((G[1] + 320)) ;; 4) click $((G[0] + 88)) $((G[1] + 528)) ;;
+            5) click $((G[0] + 328)) $((G[1] + 504)) ;; 6) click $((G[0] + 568)) $((G[1] + 528)) ;;
+        esac
+    done
+    shot "$1-card-booked" "$generator"
+    click $((G[0] + 600)) $((G[1] + 64))    # Run Card
+    sleep 0.5
+}
+
+exit_game() {
+    # The other windows are closed through their frames' close boxes (Alt+F4), which hides
+    # them; the title window is in front again.
+    local other
+    for other in 'Storyline Generator' 'Korvax Business' 'Korvax Card Generator'; do
+        local id
+        id=$(xdotool search --onlyvisible --name "^$other\$" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] || continue
+        xdotool windowfocus --sync "$id" 2>/dev/null || true
+        keys alt+F4
+    done
+    click $((T[0] + 15)) $((T[1] - 10))     # File, on the menu bar above the client area
+    shot "$1-menu" "$title"
+    keys Down Return                        # Exit
+    local farewell
+    farewell=$(window 'Korvax Zuzizidu' "$title")
+    sleep 0.3
+    shot "$1-farewell" "$farewell"
+    keys Return
+    local status=0
+    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after File > Exit"
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" = 0 ] || fail "the game ended with status $status"
+}
+
+# ---- A whole session with the results folder in place.
+rm -rf "$drive_c/Tendrel"
+mkdir -p "$drive_c/Tendrel/korvax"
+start_game play
+shot play-title "$title"
+run_one_card play
+shot play-report "$generator"
+expected=$(printf '"Korvax",5.81472367048264\r\n"Draymor",5.13547694683075\r\n' | od -An -tx1)
+actual=$(od -An -tx1 "$drive_c/Tendrel/korvax/shows.txt" 2>/dev/null || true)
+[ "$actual" = "$expected" ] || fail "C:\\Tendrel\\korvax\\shows.txt does not hold the first run's ratings:$actual"
+say "C:\\Tendrel\\korvax\\shows.txt holds the first run's two records, byte for byte"
+click $((G[0] + 608)) $((G[1] + 160))   # Back to title screen
+click $((T[0] + 216)) $((T[1] + 284))   # Korvax Business
+business=$(window 'Korvax Business')
+shot play-business "$business"
+click $((B[0] + 152)) $((B[1] + 168))   # Call a meeting
+meeting=$(window 'Meeting')
+click $((M[0] + 132)) $((M[1] + 340))   # Start Meeting
+sleep 0.3
+shot play-meeting "$meeting"
+click $((M[0] + 396)) $((M[1] + 340))   # End Meeting
+click $((B[0] + 408)) $((B[1] + 168))   # Storyline Generator
+stories=$(window 'Storyline Generator')
+click $((S[0] + 96)) $((S[1] + 224))    # Generate
+click $((S[0] + 272)) $((S[1] + 224))   # Start this storyline
+shot play-storylines "$stories"
+exit_game play
+say "played a whole session and left through File > Exit with status 0"
+
+# ---- The results folder missing: a warning, the report stays, nothing is made.
+rm -rf "$drive_c/Tendrel"
+start_game missing
+run_one_card missing
+warning=$(window 'Korvax Zuzizidu' "$title")
+sleep 0.3
+shot missing-warning "$warning"
+keys Return
+shot missing-report "$generator"
+[ ! -e "$drive_c/Tendrel" ] || fail "the game made C:\\Tendrel, which it must never create"
+click $((G[0] + 608)) $((G[1] + 160))   # Back to title screen
+exit_game missing
+say "with C:\\Tendrel\\korvax missing: the warning, the report kept, nothing created"
