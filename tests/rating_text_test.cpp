@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberReading,
 // Under a locale whose decimal point is a comma, printf-style rendering writes "5,5" and the
 // reader would keep only 5; the game's rendering must not follow the locale.
 TEST(NumberRendering, IgnoresACommaLocale) {
-    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
+    // The POSIX names, then the Windows ones.
+    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE", "German_Germany.1252", "French_France.1252"};
     const char* chosen = nullptr;
     for (const char* name : locales)
         if (std::setlocale(LC_ALL, name) != nullptr) {

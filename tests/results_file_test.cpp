@@ -77,16 +77,15 @@ TEST(ResultsFile, OnlyTheGamesOwnTemporaryNamesAreRecognised) {
         EXPECT_FALSE(isOwnTemporaryName(foreign, "shows.txt")) << foreign;
 }
 
-#ifndef _WIN32
-
 // ---- What is at shows.txt and its folder before a write, and what the player finds after it.
-
-constexpr uid_t kNobody = 65534;
 
 struct Outcome {
     bool written = false;
     std::string message;
 };
+
+#ifndef _WIN32
+constexpr uid_t kNobody = 65534;
 
 // Runs the game's writer, as another, unprivileged account when asked and this test is root
 // (root is never refused by permissions); otherwise as the account running the test.
@@ -138,6 +137,21 @@ private:
     fs::path folder_;
     bool mounted_ = false;
 };
+#else
+// Windows: every scene is made by the account running the test.
+Outcome runWriter(const fs::path& file, bool) {
+    const auto result = writeResultsFile(file, kRatings);
+    return {result.written, result.message};
+}
+
+// A small disk cannot be mounted by a test on Windows; the rows that need one skip.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path&) {}
+    bool mounted() const { return false; }
+    bool makeReadOnly() { return false; }
+};
+#endif
 
 void setMode(const fs::path& path, fs::perms mode) { fs::permissions(path, mode, fs::perm_options::replace); }
 
@@ -214,6 +228,7 @@ const std::vector<FileCase> kFileCases = {
          return results(root);
      },
      "the disk is read-only", "korvax/shows.txt", &kPrevious, 0644, {"shows.txt"}},
+#ifndef _WIN32
     {"UnwritableFolderWritableFile",
      [](const fs::path& root, auto&, auto&) {
          const auto file = previousResults(root);
@@ -222,6 +237,7 @@ const std::vector<FileCase> kFileCases = {
          return std::optional(file);
      },
      nullptr, "korvax/shows.txt", &kBytes, 0644, {"shows.txt"}, true},
+#endif
     {"ReadOnlyFile",
      [](const fs::path& root, auto&, auto&) {
          const auto file = previousResults(root);
@@ -229,6 +245,7 @@ const std::vector<FileCase> kFileCases = {
          return std::optional(file);
      },
      "is read-only", "korvax/shows.txt", &kPrevious, 0444, {"shows.txt"}},
+#ifndef _WIN32
     {"AnotherAccountsFile",
      [](const fs::path& root, auto&, std::string& skip) -> std::optional<fs::path> {
          if (::geteuid() != 0) {
@@ -238,6 +255,8 @@ const std::vector<FileCase> kFileCases = {
          return previousResults(root);  // root's, mode 0644: the other account may not write it
      },
      "is read-only", "korvax/shows.txt", &kPrevious, 0644, {"shows.txt"}, true},
+#endif
+#ifndef _WIN32
     {"Mode0600",
      [](const fs::path& root, auto&, auto&) {
          const auto file = previousResults(root);
@@ -245,6 +264,8 @@ const std::vector<FileCase> kFileCases = {
          return std::optional(file);
      },
      nullptr, "korvax/shows.txt", &kBytes, 0600, {"shows.txt"}},
+#endif
+#ifndef _WIN32
     {"SymbolicLink",
      [](const fs::path& root, auto&, auto&) {
          fs::create_directories(root / "korvax");
@@ -261,6 +282,7 @@ const std::vector<FileCase> kFileCases = {
          return std::optional(results(root));
      },
      nullptr, "not-yet.txt", &kBytes, -1, {"shows.txt"}, false, true},
+#endif
     {"StaleAndForeignTemporaryFiles",
      [](const fs::path& root, auto&, auto&) {
          const auto file = previousResults(root);
@@ -276,6 +298,7 @@ const std::vector<FileCase> kFileCases = {
      nullptr, "korvax/shows.txt", &kBytes, 0644,
      // The game's own old leftovers go; a fresh one may be another copy's write in progress.
      {".korvax-results-0000000000c0ffee.tmp", "notes.tmp", "shows.txt", "shows.txt.backup.tmp"}},
+#ifndef _WIN32
     {"PathNearTheLimit",
      [](const fs::path& root, auto&, auto&) {
          fs::path folder = root / "korvax";
@@ -288,6 +311,7 @@ const std::vector<FileCase> kFileCases = {
          return file.native().size() == 4090 ? std::optional(file) : std::nullopt;
      },
      nullptr, nullptr, nullptr, -1, {}},
+#endif
 };
 
 class FileCaseTest : public ::testing::TestWithParam<FileCase> {};
@@ -324,9 +348,11 @@ TEST_P(FileCaseTest, LeavesThePlayersFileAsItShould) {
     } else {
         EXPECT_EQ(readBytes(checked), *row.bytes);
     }
+#ifndef _WIN32  // Windows keeps a read-only attribute, not permission bits
     if (row.mode >= 0) {
         EXPECT_EQ(static_cast<int>(fs::status(checked).permissions() & fs::perms::mask), row.mode);
     }
+#endif
     EXPECT_EQ(fs::is_symlink(fs::symlink_status(*file)), row.link);
     if (fs::is_directory(root / "korvax")) {
         EXPECT_EQ(entries(root / "korvax"), row.left);
@@ -336,6 +362,7 @@ TEST_P(FileCaseTest, LeavesThePlayersFileAsItShould) {
 INSTANTIATE_TEST_SUITE_P(Scenes, FileCaseTest, ::testing::ValuesIn(kFileCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+#ifndef _WIN32
 TEST(ResultsFile, ALinkStaysALinkToItsTarget) {
     TempFolder folder;
     writeBytes(folder.path() / "elsewhere.txt", kPrevious);
