@@ -1,7 +1,8 @@
 // What a huge paste into the show-name box costs the player: the paste itself, a key press
 // after it, and running the card with that name. Each figure includes a full render of the
 // window, as a player waits for it.
-#include "card/rating_source.h"
+#include "card_generator_on_screen.h"
+#include "timing.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/native.h"
@@ -24,18 +25,6 @@ using korvax::windows::Form2;
 
 namespace {
 
-template <class Action>
-double millis(Action&& action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 QString repeated(const QString& unit, qsizetype bytes) {
     QString text;
     const qsizetype count = bytes / unit.toUtf8().size();
@@ -53,19 +42,9 @@ struct Paste {
 
 int main(int argc, char* argv[]) {
     korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
-    const auto results = std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
-    korvax::card::RatingSource source;
-    korvax::card::ShowsRun shows;
-    korvax::toolkit::WindowSlot<Form2> slot(
-        [&] { return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}, shows); });
-    // The benchmarks measure the Qt backend's widgets themselves, as the player's clicks reach them.
-    QWidget& w = slot.show().window().native().frame();
-    while (w.windowHandle() == nullptr || !w.windowHandle()->isExposed()) QApplication::processEvents();
-    struct Silent final : korvax::toolkit::DialogAnswerer {
-        void message(const std::string&, const std::string&, korvax::toolkit::BoxIcon) override {}
-        std::string input(const std::string&, const std::string&) override { return {}; }
-    } silent;
-    korvax::toolkit::setDialogAnswerer(&silent);
+    CardGeneratorOnScreen screen;
+    auto& slot = screen.slot;
+    QWidget& w = screen.frame;
 
     auto* box = w.findChild<QLineEdit*>(QStringLiteral("txtshowname"));
     auto* run = w.findChild<QPushButton*>(QStringLiteral("cmdRunCard"));
@@ -103,6 +82,5 @@ int main(int argc, char* argv[]) {
         std::printf("key press after pasting %s\t%.3f\tms\t< 50\n", paste.name, median(keys));
         std::printf("run card with %s as show name\t%.3f\tms\t< 100\n", paste.name, median(runs));
     }
-    korvax::toolkit::setDialogAnswerer(nullptr);
     return 0;
 }

@@ -185,6 +185,18 @@ fs::path previousResults(const fs::path& root) {
     return results(root);
 }
 
+// The results folder on a small disk of its own, the previous results in it; false (and why in
+// skip) where no disk can be mounted.
+bool onSmallDisk(const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip) {
+    fs::create_directories(root / "korvax");
+    if (!disk.emplace(root / "korvax").mounted()) {
+        skip = "a small disk cannot be mounted here (a tmpfs, which needs root on Linux)";
+        return false;
+    }
+    previousResults(root);
+    return true;
+}
+
 const std::vector<FileCase> kFileCases = {
     {"MissingFolder", [](const fs::path& root, auto&, auto&) { return std::optional(results(root)); },
      "does not exist; create it", "korvax", nullptr, -1, {}},
@@ -203,24 +215,14 @@ const std::vector<FileCase> kFileCases = {
      "is a folder, not a file", "korvax/shows.txt/inside", &kKept, -1, {"shows.txt"}},
     {"FullDisk",
      [](const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip) -> std::optional<fs::path> {
-         fs::create_directories(root / "korvax");
-         if (!disk.emplace(root / "korvax").mounted()) {
-             skip = "a tmpfs cannot be mounted here (it needs root)";
-             return std::nullopt;
-         }
-         previousResults(root);
+         if (!onSmallDisk(root, disk, skip)) return std::nullopt;
          writeBytes(root / "korvax" / "filler", std::string(64 * 1024, 'x'));  // cut short where the disk ends
          return results(root);
      },
      "the disk is full", "korvax/shows.txt", &kPrevious, 0644, {"filler", "shows.txt"}},
     {"ReadOnlyMount",
      [](const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip) -> std::optional<fs::path> {
-         fs::create_directories(root / "korvax");
-         if (!disk.emplace(root / "korvax").mounted()) {
-             skip = "a tmpfs cannot be mounted here (it needs root)";
-             return std::nullopt;
-         }
-         previousResults(root);
+         if (!onSmallDisk(root, disk, skip)) return std::nullopt;
          if (!disk->makeReadOnly()) {
              skip = "the tmpfs cannot be made read-only here";
              return std::nullopt;

@@ -202,13 +202,6 @@ bool captionFits(Window& window, std::string_view name) {
     return true;
 }
 
-bool Picture::inked(const PixelRect& region, std::uint32_t backgroundColour) const {
-    for (int y = region.top; y < std::min(height, region.top + region.height); ++y)
-        for (int x = region.left; x < std::min(width, region.left + region.width); ++x)
-            if (pixels[static_cast<std::size_t>(y * width + x)] != backgroundColour) return true;
-    return false;
-}
-
 Picture picture(Window& window) {
     const QImage drawn = image(window);
     Picture result{drawn.width(), drawn.height(), {}};

@@ -327,13 +327,6 @@ bool captionFits(Window& window, std::string_view name) {
     return needed.right - needed.left + frame <= box.right && needed.bottom - needed.top <= box.bottom;
 }
 
-bool Picture::inked(const PixelRect& region, std::uint32_t backgroundColour) const {
-    for (int y = region.top; y < std::min(height, region.top + region.height); ++y)
-        for (int x = region.left; x < std::min(width, region.left + region.width); ++x)
-            if (pixels[static_cast<std::size_t>(y * width + x)] != backgroundColour) return true;
-    return false;
-}
-
 Picture picture(Window& window) {
     settle();
     return draw(window.native().hwnd, true);
