@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+leg() { echo "== $1 took $((SECONDS - started)) s"; started=$SECONDS; }
+started=$SECONDS
 
 for preset in ci asan; do
     echo "== $preset build"
@@ -18,6 +20,8 @@ for preset in ci asan; do
         echo "== package"
         bash scripts/package-check.sh build/ci
     fi
+    leg "$preset build, tests$([ "$preset" = ci ] && echo ' and package')"
 done
 
 bash scripts/windows-test.sh
+leg "windows build, tests and end to end"
