@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Windows build under Wine: the size of korvax-zuzizidu.exe, and the time from launch to the
+# The Windows build under Wine: the size of korvax-zuzizidu.exe, the time from launch to the
 # greeting box on screen beside a bare Win32 program showing the same MessageBoxW, both with a
-# Wine server already running. Usage: wine_startup.sh BUILD_DIR [RUNS].
+# Wine server already running, and huge pastes into the show-name box.
+# Usage: wine_startup.sh BUILD_DIR [RUNS].
 # Prints rows of "figure<TAB>value<TAB>unit<TAB>goal".
 set -euo pipefail
 build=$1
@@ -54,3 +55,6 @@ b=$(printf '%s\n' "${bare[@]}" | median)
 row "[wine] launch to greeting box mapped, game" "$g" ms ""
 row "[wine] launch to greeting box mapped, bare Win32" "$b" ms ""
 row "[wine] greeting box ratio game/bare" "$(awk -v a="$g" -v b="$b" 'BEGIN { printf "%.2f", a / b }')" "" "<= 1.10"
+
+# Huge pastes into the Win32 text box, through the test driver.
+wine "$build/bench/driver_paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^\[driver\]/[wine]/'
