@@ -98,6 +98,7 @@ private slots:
             auto* edit = box->findChild<QLineEdit*>();
             QVERIFY(edit != nullptr);
             QCOMPARE(edit->text(), QString());
+            QCOMPARE(edit->maxLength(), kTextBoxLimit);  // a huge paste cannot freeze the greeting
             QTest::keyClicks(edit, QStringLiteral("Zed"));
             auto* buttons = box->findChild<QDialogButtonBox*>();
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);

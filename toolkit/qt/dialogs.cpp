@@ -2,6 +2,7 @@
 #include "toolkit/qt/native.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace korvax::toolkit::detail {
@@ -21,6 +22,8 @@ std::string showInputBox(const std::string& prompt, const std::string& title) {
     box.setLabelText(qtText(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(QString());
+    // The same limit as the game's text box: a huge paste must not freeze the greeting.
+    if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(kTextBoxLimit);
     return box.exec() == QDialog::Accepted ? utf8(box.textValue()) : std::string();
 }
 

@@ -81,7 +81,8 @@ INT_PTR CALLBACK inputProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        SendDlgItemMessageW(dialog, kAnswer, EM_SETLIMITTEXT, 0, 0);
+        // The same limit as the game's text box: a huge paste must not freeze the greeting.
+        SendDlgItemMessageW(dialog, kAnswer, EM_SETLIMITTEXT, kTextBoxLimit, 0);
         return TRUE;  // the focus goes to the first control that takes it: the answer box
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
