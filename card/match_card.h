@@ -50,6 +50,7 @@ public:
 
     const std::string& showName() const { return showName_; }
     const MatchSlot& slot(int n) const;
+    const std::array<MatchSlot, kMatchCount>& matches() const { return slots_; }
     const std::optional<ShowRatings>& ratings() const { return ratings_; }
     const std::filesystem::path& resultsFile() const { return resultsFile_; }
 

@@ -79,9 +79,7 @@ void Form2::setMatch(int n) {
 void Form2::runCard() {
     showReportView(true);
     const auto result = card_.runCard(window_.surface());
-    card::RunCard run{card_.showName(), {}};
-    for (int n = 1; n <= card::kMatchCount; ++n) run.matches[static_cast<std::size_t>(n - 1)] = card_.slot(n);
-    shows_.append(std::move(run));
+    shows_.append({card_.showName(), card_.matches()});
     // The report and both ratings stay on screen; the player only learns the file's fate.
     if (!result.written) toolkit::messageBox(result.message, {}, toolkit::BoxIcon::Warning);
 }

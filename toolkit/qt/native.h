@@ -38,13 +38,13 @@ public:
     ControlKind kind = ControlKind::Button;
 };
 
-// The client area: the controls' parent and the line printer beneath them.
+// The client area: the controls' parent and the line printer beneath them. It draws the
+// window's printed lines (kept once, as UTF-8, by the window) and caches their wrapped rows.
 class ClientArea final : public QWidget {
 public:
-    explicit ClientArea(QWidget* parent) : QWidget(parent) {}
-    const QStringList& lines() const { return lines_; }
-    void print(const QString& line);
-    void clearLines();
+    ClientArea(QWidget* parent, const std::vector<std::string>& lines) : QWidget(parent), lines_(lines) {}
+    // The lines have changed: after a print only the new ones need rows, after a clear none.
+    void linesChanged();
 
     // How many rows one printed line may take on screen before the rest is elided.
     static constexpr int kMaxRowsPerLine = 3;
@@ -58,7 +58,7 @@ private:
     // the rows are worked out once per line and width, not on every repaint.
     const QList<QStringList>& rows();
 
-    QStringList lines_;
+    const std::vector<std::string>& lines_;
     QList<QStringList> rows_;  // the rows of lines_[0 .. rows_.size())
     int rowsWidth_ = -1;
 };
@@ -66,7 +66,7 @@ private:
 // The top-level window: its menu bar, if any, above the client area.
 class Frame final : public QWidget {
 public:
-    Frame(const WindowSpec& spec);
+    Frame(const WindowSpec& spec, const std::vector<std::string>& lines);
 
     ClientArea& client() { return *client_; }
     QMenuBar* menuBar() const { return menuBar_; }

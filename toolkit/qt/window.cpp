@@ -22,12 +22,17 @@
 namespace korvax::toolkit {
 
 std::string utf8(const QString& text) {
-    QString whole = text;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (whole[i].isHighSurrogate() && i + 1 < whole.size() && whole[i + 1].isLowSurrogate()) ++i;
-        else if (whole[i].isSurrogate()) whole[i] = QChar::ReplacementCharacter;
+    // Copied only in the rare case of a lone surrogate: this runs on every key press.
+    QString mended;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            if (mended.isNull()) mended = text;
+            mended[i] = QChar::ReplacementCharacter;
+        }
     }
-    return whole.toUtf8().toStdString();
+    return (mended.isNull() ? text : mended).toUtf8().toStdString();
 }
 
 namespace detail {
@@ -142,14 +147,8 @@ QStringList wrap(const QString& line, const QFont& font, int width, int maxRows)
 
 }  // namespace
 
-void ClientArea::print(const QString& line) {
-    lines_.append(line);
-    update();
-}
-
-void ClientArea::clearLines() {
-    lines_.clear();
-    rows_.clear();
+void ClientArea::linesChanged() {
+    if (static_cast<std::size_t>(rows_.size()) > lines_.size()) rows_.clear();
     update();
 }
 
@@ -158,7 +157,8 @@ const QList<QStringList>& ClientArea::rows() {
         rows_.clear();
         rowsWidth_ = width();
     }
-    for (auto i = rows_.size(); i < lines_.size(); ++i) rows_.append(wrap(lines_[i], font(), width(), kMaxRowsPerLine));
+    for (auto i = static_cast<std::size_t>(rows_.size()); i < lines_.size(); ++i)
+        rows_.append(wrap(qtText(lines_[i]), font(), width(), kMaxRowsPerLine));
     return rows_;
 }
 
@@ -168,7 +168,7 @@ void ClientArea::changeEvent(QEvent* event) {
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-    if (lines_.isEmpty()) return;
+    if (lines_.empty()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
@@ -183,7 +183,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     }
 }
 
-Frame::Frame(const WindowSpec& spec) : frameClose_(spec.frameClose), client_(new ClientArea(this)) {
+Frame::Frame(const WindowSpec& spec, const std::vector<std::string>& lines)
+    : frameClose_(spec.frameClose), client_(new ClientArea(this, lines)) {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
     setAccessibleName(windowTitle());
@@ -232,7 +233,7 @@ void Frame::hideEvent(QHideEvent* event) {
     if (auto* store = backingStore()) store->resize(QSize(0, 0));
 }
 
-NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), frame_(std::make_unique<Frame>(spec)) {
+NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), frame_(std::make_unique<Frame>(spec, lines)) {
     for (const auto& row : spec.controls) {
         QWidget* widget = makeControl(row, client());
         widget->setObjectName(QString::fromLatin1(row.name));
@@ -284,12 +285,12 @@ NativeControl& NativeWindow::control(std::string_view wanted, ControlKind kind) 
 
 void NativeWindow::Surface::printLine(std::string_view text) {
     window_.lines.emplace_back(text);
-    window_.client().print(qtText(text));
+    window_.client().linesChanged();
 }
 
 void NativeWindow::Surface::clear() {
     window_.lines.clear();
-    window_.client().clearLines();
+    window_.client().linesChanged();
 }
 
 }  // namespace detail
