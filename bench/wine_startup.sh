@@ -63,4 +63,4 @@ row "[wine] greeting box ratio game/bare, medians" "$(ratio "$g" "$b")" "" ""
 row "[wine] greeting box ratio game/bare, fastest runs" "$(ratio "$gf" "$bf")" "" "<= 1.10"
 
 # Huge pastes into the Win32 text box, through the test driver.
-wine "$build/bench/driver_paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^\[driver\]/[wine]/'
+wine "$build/bench/paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^/[wine] /'
