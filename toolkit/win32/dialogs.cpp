@@ -111,6 +111,7 @@ void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon
 }
 
 std::string showInputBox(const std::string& prompt, const std::string& title) {
+    useCommonControls();
     // Dialog units: the prompt above an answer box as wide as the box, OK and Cancel beside.
     DialogTemplate layout(wide(title), 260, 70);
     layout.add(L"STATIC", wide(prompt), 0xffff, SS_LEFT | SS_NOPREFIX, 7, 7, 190, 34);

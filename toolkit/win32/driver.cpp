@@ -1,9 +1,11 @@
 // The test driver over Win32: the messages a click, a pick or a key press sends, delivered to
-// the real controls, and pictures taken with PrintWindow.
+// the real controls, and pictures taken from the screen.
 #include "toolkit/program.h"
 #include "toolkit/testing/driver.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/png.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -187,7 +189,18 @@ std::vector<std::string> visibleControls(Window& window) {
 }
 
 std::string caption(Window& window) { return utf8(textOf(window.native().hwnd)); }
-std::string tooltip(Window& window, std::string_view name) { return control(window, name).tooltip; }
+// What the window's tooltip control holds for the control: a tip it refused is no tip.
+std::string tooltip(Window& window, std::string_view name) {
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window.native().hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(hwndOf(window, name));
+    tool.lpszText = text;
+    if (window.native().tooltips() != nullptr)
+        SendMessageW(window.native().tooltips(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return utf8(text);
+}
 std::string accessibleName(Window& window, std::string_view name) { return control(window, name).accessibleName; }
 
 PixelRect clientArea(Window& window) {

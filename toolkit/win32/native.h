@@ -74,6 +74,9 @@ public:
     std::vector<std::string> lines;
     Surface surface{*this};
 
+    // The tooltip control that holds the controls' tips.
+    HWND tooltips() const { return tooltips_; }
+
     // Every window of the program, for ending it and for the test driver.
     static std::vector<NativeWindow*>& all();
     // The notice the last text box that cut a paste showed; the driver reads it.
@@ -87,6 +90,9 @@ private:
     std::vector<HFONT> ownFonts_;
     HWND tooltips_ = nullptr;
 };
+
+// Switches the thread to common controls 6, once: before the first window or input box.
+void useCommonControls();
 
 // The program's font for controls and printed lines: the dialog font at 8 points.
 HFONT windowFont();

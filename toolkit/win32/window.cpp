@@ -74,8 +74,7 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 void registerFrameClass() {
     static const bool registered = [] {
-        INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&controls);
+        useCommonControls();
         WNDCLASSEXW type{};
         type.cbSize = sizeof(type);
         type.lpfnWndProc = frameProc;
