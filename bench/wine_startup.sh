@@ -2,11 +2,13 @@
 # The Windows build under Wine: the size of korvax-zuzizidu.exe, the time from launch to the
 # greeting box on screen beside a bare Win32 program showing the same MessageBoxW, both with a
 # Wine server already running, and huge pastes into the show-name box.
-# Usage: wine_startup.sh BUILD_DIR [RUNS].
+# Usage: wine_startup.sh BUILD_DIR WINDOW_SHOWN [RUNS], WINDOW_SHOWN being the Linux build's
+# bench/window_shown, which times a launch to a window's mapping.
 # Prints rows of "figure<TAB>value<TAB>unit<TAB>goal".
 set -euo pipefail
 build=$1
-runs=${2:-11}
+window_shown=$(realpath "$2")
+runs=${3:-11}
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 source scripts/wine.sh
@@ -26,41 +28,28 @@ start_xvfb
 start_wineserver
 trap 'stop_wineserver; stop_xvfb' EXIT
 
-# Milliseconds from launch until a window with the greeting's title is mapped.
-launch() {
-    local start pid id="" until
-    start=$(date +%s%N)
-    wine "$1" >/dev/null 2>&1 &
-    pid=$!
-    until=$(($(date +%s) + 15))
-    while [ -z "$id" ] && [ "$(date +%s)" -lt "$until" ]; do
-        id=$(xdotool search --onlyvisible --name '^Welcome to Korvax Zuzizidu!$' 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] || sleep 0.005  # leave the starting program the processor
-    done
-    local shown
-    shown=$(date +%s%N)
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    # The box is gone before the next start, or that start would find it at once.
-    while xdotool search --onlyvisible --name '^Welcome to Korvax Zuzizidu!$' >/dev/null 2>&1; do sleep 0.05; done
-    if [ -n "$id" ]; then awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.1f\n", (b - a) / 1e6 }'; fi
-}
+# Milliseconds from launch until a window with the greeting's title is mapped; nothing when it
+# never showed.
+launch() { "$window_shown" 'Welcome to Korvax Zuzizidu!' wine "$1" || true; }
 
 game=(); bare=()
 for _ in $(seq "$runs"); do
     game+=("$(launch "$exe")")
     bare+=("$(launch "$baseline")")
 done
-# Wine's start-up times scatter widely from one launch to the next (65 to 175 ms for the same
-# program, seen here); the fastest of the runs is the cost without that noise, the median shows it.
+# Wine's start-up times scatter widely from one launch to the next (60 to 175 ms for the same
+# program, seen here); the medians of many interleaved runs hold steady, the fastest runs less so.
 fastest() { sort -n | head -n 1; }
-g=$(printf '%s\n' "${game[@]}" | median); b=$(printf '%s\n' "${bare[@]}" | median)
-gf=$(printf '%s\n' "${game[@]}" | fastest); bf=$(printf '%s\n' "${bare[@]}" | fastest)
+timed() { printf '%s\n' "$@" | grep . || true; }  # the runs whose box showed
+g=$(timed "${game[@]}" | median); b=$(timed "${bare[@]}" | median)
+gf=$(timed "${game[@]}" | fastest); bf=$(timed "${bare[@]}" | fastest)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 row "[wine] launch to greeting box mapped, game, median / fastest" "$g / $gf" ms ""
 row "[wine] launch to greeting box mapped, bare Win32, median / fastest" "$b / $bf" ms ""
-row "[wine] greeting box ratio game/bare, medians" "$(ratio "$g" "$b")" "" ""
-row "[wine] greeting box ratio game/bare, fastest runs" "$(ratio "$gf" "$bf")" "" "<= 1.10"
+row "[wine] greeting box ratio game/bare, medians" "$(ratio "$g" "$b")" "" "<= 1.10"
+row "[wine] greeting box ratio game/bare, fastest runs" "$(ratio "$gf" "$bf")" "" ""
+missed=$((2 * runs - $(timed "${game[@]}" "${bare[@]}" | wc -l)))
+[ "$missed" = 0 ] || row "[wine] runs left out (the box never showed)" "$missed" "" ""
 
 # Huge pastes into the Win32 text box, through the test driver.
 wine "$build/bench/paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^/[wine] /'

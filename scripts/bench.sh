@@ -16,7 +16,7 @@ bash bench/startup.sh "$build" "$runs" 2>/dev/null >>"$rows"
 QT_QPA_PLATFORM=offscreen "$build/bench/long_session_bench" 2>/dev/null >>"$rows"
 QT_QPA_PLATFORM=offscreen "$build/bench/paste_bench" 2>/dev/null >>"$rows"
 cmake --preset windows >/dev/null && cmake --build --preset windows >/dev/null &&
-    bash bench/wine_startup.sh build/windows "$runs" 2>/dev/null >>"$rows"
+    bash bench/wine_startup.sh build/windows "$build/bench/window_shown" "$runs" 2>/dev/null >>"$rows"
 "$build/bench/card_bench" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR > 1 && $1 != "" { gsub(/"/, "", $1); printf "card model: %s\t%.3f\tus\t\n", $1, $3 / 1000 }' >>"$rows"
 
