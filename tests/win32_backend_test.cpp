@@ -1,6 +1,7 @@
 // What only the Win32 backend does, tested on its real windows and boxes: common controls 6
 // are switched on by the program itself once the greeting is answered, so the greeting box
-// does not wait for comctl32 to load, and everything after it has them.
+// does not wait for comctl32 to load, and everything after it has them; the notice of a cut
+// paste is a balloon of the window's own.
 #include "toolkit/dialogs.h"
 #include "toolkit/testing/driver.h"
 #include "toolkit/win32/native.h"
@@ -19,6 +20,13 @@ namespace {
 constexpr ControlSpec kControls[] = {{"cmdGo", ControlKind::Button, "Go", "Go on", {120, 120, 1500, 450}}};
 constexpr const char* kTabOrder[] = {"cmdGo"};
 constexpr WindowSpec kSpec{"frmTips", "Tips", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
+
+constexpr ControlSpec kBoxes[] = {
+    {"txtName", ControlKind::TextBox, "", "", {120, 120, 3000, 375}},
+    {"txtOther", ControlKind::TextBox, "", "", {120, 720, 3000, 375}},
+};
+constexpr const char* kBoxOrder[] = {"txtName", "txtOther"};
+constexpr WindowSpec kBoxSpec{"frmBoxes", "Boxes", {1500, 1500, 4500, 3600}, kBoxes, kBoxOrder};
 
 // Only a button of common controls 6 answers the question of its ideal size.
 bool isCommonControls6(HWND button) {
@@ -60,6 +68,41 @@ TEST(Win32Backend, CommonControlsSixComeAfterTheGreetingForTheNameBoxAndEveryWin
     drive::onNextRealBox([&] { farewellButtonIs6 = isCommonControls6(buttonOfShownBox()); });
     messageBox("Thanks for playing!", "Korvax Zuzizidu");
     EXPECT_TRUE(farewellButtonIs6);
+}
+
+// The notice is on screen under the box, and goes when the player edits the text, leaves the
+// box or the window goes.
+TEST(Win32Backend, TheNoticeOfACutPasteStaysUntilThePlayerMovesOn) {
+    const std::string notice = "This box takes at most 500 characters; the rest was left out.";
+    Window window(kBoxSpec);
+    window.show();
+    ASSERT_TRUE(drive::waitUntilExposed(window));
+
+    drive::paste(window, "txtName", std::string(600, 'x'));
+    EXPECT_EQ(drive::shownTip(), notice);
+    RECT balloon{}, box{};
+    GetWindowRect(window.native().cutNotice(), &balloon);
+    GetWindowRect(FindWindowExW(window.native().hwnd, nullptr, L"Edit", nullptr), &box);
+    EXPECT_GE(balloon.top, box.bottom - 1) << "the notice covers the box";
+    drive::pressBackspace(window, "txtName");
+    EXPECT_EQ(drive::shownTip(), "");
+
+    // A key typed at the limit is refused with the notice, and the next edit takes it away.
+    drive::typeKeys(window, "txtName", "ab");
+    EXPECT_EQ(drive::shownTip(), notice);
+    drive::settle();
+    drive::pressBackspace(window, "txtName");
+    EXPECT_EQ(drive::shownTip(), "");
+
+    drive::paste(window, "txtName", std::string(600, 'y'));
+    EXPECT_EQ(drive::shownTip(), notice);
+    drive::focus(window, "txtOther");
+    EXPECT_EQ(drive::shownTip(), "");
+
+    drive::paste(window, "txtName", std::string(600, 'z'));
+    EXPECT_EQ(drive::shownTip(), notice);
+    window.hide();
+    EXPECT_EQ(drive::shownTip(), "");
 }
 
 }  // namespace

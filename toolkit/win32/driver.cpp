@@ -127,7 +127,6 @@ void pick(Window& window, std::string_view name, int row) {
 
 void paste(Window& window, std::string_view name, std::string_view text) {
     HWND box = hwndOf(window, name);
-    NativeWindow::shownNotice().clear();
     SetFocus(box);
     SendMessageW(box, EM_SETSEL, 0, -1);
     SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
@@ -135,7 +134,6 @@ void paste(Window& window, std::string_view name, std::string_view text) {
 
 void paste(Window& window, std::string_view name, std::u16string_view text) {
     HWND box = hwndOf(window, name);
-    NativeWindow::shownNotice().clear();
     SetFocus(box);
     const std::wstring utf16(text.begin(), text.end());
     SendMessageW(box, EM_SETSEL, 0, -1);
@@ -303,7 +301,20 @@ int runUntilEnd(std::function<void()> action) {
     return static_cast<int>(message.wParam);
 }
 
-std::string shownTip() { return NativeWindow::shownNotice(); }
+std::string shownTip() {
+    for (const auto* window : NativeWindow::all()) {
+        if (window->cutNotice() == nullptr || !IsWindowVisible(window->cutNotice())) continue;
+        wchar_t text[1024] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = window->hwnd;
+        tool.uId = NativeWindow::kCutNoticeTool;
+        tool.lpszText = text;
+        SendMessageW(window->cutNotice(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+        return utf8(text);
+    }
+    return {};
+}
 
 LabelLook labelLook(Window& window, std::string_view name) {
     auto& label = control(window, name);

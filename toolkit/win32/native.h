@@ -77,18 +77,27 @@ public:
     // The tooltip control that holds the controls' tips.
     HWND tooltips() const { return tooltips_; }
 
+    // The balloon under a text box that cut a paste, once one has; its one tool is
+    // kCutNoticeTool.
+    HWND cutNotice() const { return cutNotice_; }
+    static constexpr UINT_PTR kCutNoticeTool = 1;
+
     // Every window of the program, for ending it and for the test driver.
     static std::vector<NativeWindow*>& all();
-    // The notice the last text box that cut a paste showed; the driver reads it.
-    static std::string& shownNotice();
 
 private:
     void buildControls(const WindowSpec& spec);
+    void showCutNotice(HWND box);
+    void hideCutNotice();
+    // What a text box reports after it cut a paste: its notice stays up, as no typing did it.
+    void textBoxChanged(NativeControl& box);
 
     std::vector<std::unique_ptr<NativeControl>> controls_;
     HFONT font_ = nullptr;
     std::vector<HFONT> ownFonts_;
     HWND tooltips_ = nullptr;
+    HWND cutNotice_ = nullptr;
+    bool cutPending_ = false;
 };
 
 // Switches the thread to common controls 6, once: before the first window or input box.

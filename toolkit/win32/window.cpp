@@ -23,6 +23,12 @@ constexpr int kFirstMenuId = 1000;
 constexpr int kMaxRowsPerLine = 3;
 // No printed line ever needs more than this many characters to fill its rows.
 constexpr std::size_t kMaxLaidOutChars = 4096;
+// The notice of a cut paste goes after this long, as a tooltip does.
+constexpr UINT_PTR kCutNoticeTimer = 1;
+constexpr UINT kCutNoticeMilliseconds = 10000;
+// Posted when a box cuts: by the time it arrives, the cut's own change has come, if any (a key
+// typed at the limit makes none).
+constexpr UINT kCutSettled = WM_APP + 1;
 
 int dpi() {
     static const int value = [] {
@@ -151,15 +157,6 @@ bool dropHalfCharacter(HWND box) {
     return true;
 }
 
-// The box took only what fits: the player is told.
-void textWasCut(HWND box) {
-    auto& notice = NativeWindow::shownNotice();
-    notice = "This box takes at most " + std::to_string(kTextBoxLimit) + " characters; the rest was left out.";
-    std::wstring shown = wide(notice);
-    EDITBALLOONTIP balloon{sizeof(balloon), L"", shown.c_str(), TTI_INFO};
-    SendMessageW(box, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&balloon));
-}
-
 }  // namespace
 
 int screenPixels(int twips) { return MulDiv(twips, dpi(), 1440); }
@@ -182,11 +179,6 @@ HFONT windowFont() {
 std::vector<NativeWindow*>& NativeWindow::all() {
     static std::vector<NativeWindow*> windows;
     return windows;
-}
-
-std::string& NativeWindow::shownNotice() {
-    static std::string notice;
-    return notice;
 }
 
 NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), hasMenu(!spec.menus.empty()), frameClose(spec.frameClose) {
@@ -298,6 +290,51 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
     if (!spec.tabOrder.empty()) firstFocus = find(spec.tabOrder.front())->hwnd;
 }
 
+// A balloon of the window's own, tracked under the box, rather than the edit control's
+// EM_SHOWBALLOONTIP: Wine does not implement that message and the player would be told nothing.
+void NativeWindow::showCutNotice(HWND box) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = hwnd;
+    tool.uId = kCutNoticeTool;
+    if (cutNotice_ == nullptr) {
+        cutNotice_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_BALLOON,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+        if (cutNotice_ == nullptr) return;
+        tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(cutNotice_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    std::wstring text = wide("This box takes at most " + std::to_string(kTextBoxLimit) +
+                             " characters; the rest was left out.");
+    tool.lpszText = text.data();
+    SendMessageW(cutNotice_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT below{};
+    GetWindowRect(box, &below);
+    SendMessageW(cutNotice_, TTM_TRACKPOSITION, 0, MAKELPARAM(below.left + (below.right - below.left) / 4, below.bottom));
+    SendMessageW(cutNotice_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    SetTimer(hwnd, kCutNoticeTimer, kCutNoticeMilliseconds, nullptr);
+}
+
+void NativeWindow::hideCutNotice() {
+    if (cutNotice_ == nullptr) return;
+    KillTimer(hwnd, kCutNoticeTimer);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = hwnd;
+    tool.uId = kCutNoticeTool;
+    SendMessageW(cutNotice_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void NativeWindow::textBoxChanged(NativeControl& box) {
+    if (!cutPending_) hideCutNotice();  // the player typed or deleted: the notice is past
+    // Mending half a character changes the text again, and that change is reported instead.
+    if (dropHalfCharacter(box.hwnd)) return;
+    cutPending_ = false;
+    if (box.changed) runHandler([&] { box.changed(TextBox(box).text()); });
+}
+
 NativeWindow::~NativeWindow() {
     auto& windows = all();
     windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
@@ -363,12 +400,15 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (control->menuItem && lParam == 0 && control->clicked) runHandler(control->clicked);
             else if (control->kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
                 runHandler(control->clicked);
-            else if (control->kind == ControlKind::TextBox && code == EN_MAXTEXT)
-                textWasCut(control->hwnd);
-            else if (control->kind == ControlKind::TextBox && code == EN_CHANGE && !dropHalfCharacter(control->hwnd) &&
-                     control->changed) {
-                const auto& handler = control->changed;
-                runHandler([&] { handler(TextBox(*control).text()); });
+            else if (control->kind == ControlKind::TextBox && code == EN_MAXTEXT) {
+                // The change that follows is the cut paste's own.
+                cutPending_ = true;
+                PostMessageW(hwnd, kCutSettled, 0, 0);
+                showCutNotice(control->hwnd);
+            } else if (control->kind == ControlKind::TextBox && code == EN_CHANGE) {
+                textBoxChanged(*control);
+            } else if (control->kind == ControlKind::TextBox && code == EN_KILLFOCUS) {
+                hideCutNotice();
             }
             return 0;
         }
@@ -400,6 +440,15 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         InvalidateRect(hwnd, nullptr, TRUE);  // wrapped lines take other rows at another width
         return 0;
+    case WM_TIMER:
+        if (wParam == kCutNoticeTimer) hideCutNotice();
+        return 0;
+    case kCutSettled:
+        cutPending_ = false;
+        return 0;
+    case WM_SHOWWINDOW:
+        if (wParam == FALSE) hideCutNotice();
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_CLOSE:
         if (frameClose == FrameClose::EndProgram) endProgram();
         else ShowWindow(hwnd, SW_HIDE);  // a hidden window keeps everything; nothing is destroyed
