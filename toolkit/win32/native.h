@@ -97,6 +97,7 @@ private:
     std::vector<HFONT> ownFonts_;
     HWND tooltips_ = nullptr;
     HWND cutNotice_ = nullptr;
+    HWND cutNoticeBox_ = nullptr;  // the box the notice is under
     bool cutPending_ = false;
 };
 

@@ -293,6 +293,10 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
 // A balloon of the window's own, tracked under the box, rather than the edit control's
 // EM_SHOWBALLOONTIP: Wine does not implement that message and the player would be told nothing.
 void NativeWindow::showCutNotice(HWND box) {
+    SetTimer(hwnd, kCutNoticeTimer, kCutNoticeMilliseconds, nullptr);
+    // Every key refused at the limit cuts again: the notice up already just stays longer.
+    if (cutNotice_ != nullptr && IsWindowVisible(cutNotice_) && cutNoticeBox_ == box) return;
+    cutNoticeBox_ = box;
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.hwnd = hwnd;
@@ -314,12 +318,11 @@ void NativeWindow::showCutNotice(HWND box) {
     GetWindowRect(box, &below);
     SendMessageW(cutNotice_, TTM_TRACKPOSITION, 0, MAKELPARAM(below.left + (below.right - below.left) / 4, below.bottom));
     SendMessageW(cutNotice_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    SetTimer(hwnd, kCutNoticeTimer, kCutNoticeMilliseconds, nullptr);
 }
 
 void NativeWindow::hideCutNotice() {
-    if (cutNotice_ == nullptr) return;
     KillTimer(hwnd, kCutNoticeTimer);
+    if (cutNotice_ == nullptr) return;
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.hwnd = hwnd;
