@@ -38,16 +38,17 @@ for _ in $(seq "$runs"); do
     bare+=("$(launch "$baseline")")
 done
 # Wine's start-up times scatter widely from one launch to the next (60 to 175 ms for the same
-# program, seen here); the medians of many interleaved runs hold steady, the fastest runs less so.
-fastest() { sort -n | head -n 1; }
+# program, seen here); the medians of many interleaved runs hold steady, and so do the lower
+# quartiles, where a single fastest run does not.
+quartile() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else print v[int((NR + 3) / 4)] }'; }
 timed() { printf '%s\n' "$@" | grep . || true; }  # the runs whose box showed
 g=$(timed "${game[@]}" | median); b=$(timed "${bare[@]}" | median)
-gf=$(timed "${game[@]}" | fastest); bf=$(timed "${bare[@]}" | fastest)
+gq=$(timed "${game[@]}" | quartile); bq=$(timed "${bare[@]}" | quartile)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-row "[wine] launch to greeting box mapped, game, median / fastest" "$g / $gf" ms ""
-row "[wine] launch to greeting box mapped, bare Win32, median / fastest" "$b / $bf" ms ""
+row "[wine] launch to greeting box mapped, game, median / lower quartile" "$g / $gq" ms ""
+row "[wine] launch to greeting box mapped, bare Win32, median / lower quartile" "$b / $bq" ms ""
 row "[wine] greeting box ratio game/bare, medians" "$(ratio "$g" "$b")" "" "<= 1.10"
-row "[wine] greeting box ratio game/bare, fastest runs" "$(ratio "$gf" "$bf")" "" ""
+row "[wine] greeting box ratio game/bare, lower quartiles" "$(ratio "$gq" "$bq")" "" ""
 missed=$((2 * runs - $(timed "${game[@]}" "${bare[@]}" | wc -l)))
 [ "$missed" = 0 ] || row "[wine] runs left out (the box never showed)" "$missed" "" ""
 
