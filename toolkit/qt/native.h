@@ -3,6 +3,7 @@
 // The Qt backend's side of the contract: what a window and a control are in Qt. Only the Qt
 // backend and its test driver include this.
 
+#include "toolkit/printed_lines.h"
 #include "toolkit/window.h"
 
 #include <QList>
@@ -94,19 +95,9 @@ public:
     NativeControl* find(std::string_view name);
     const std::vector<std::unique_ptr<NativeControl>>& controls() const { return controls_; }
 
-    class Surface final : public card::ReportSurface {
-    public:
-        explicit Surface(NativeWindow& window) : window_(window) {}
-        void printLine(std::string_view text) override;
-        void clear() override;
-
-    private:
-        NativeWindow& window_;
-    };
-
     std::string name;
-    std::vector<std::string> lines;  // as printed, UTF-8
-    Surface surface{*this};
+    // After a print only the new lines need laying out, after a clear none.
+    PrintedLines printed{[this] { client().linesChanged(); }};
 
 private:
     std::unique_ptr<Frame> frame_;

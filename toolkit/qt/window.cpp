@@ -233,7 +233,7 @@ void Frame::hideEvent(QHideEvent* event) {
     if (auto* store = backingStore()) store->resize(QSize(0, 0));
 }
 
-NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), frame_(std::make_unique<Frame>(spec, lines)) {
+NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), frame_(std::make_unique<Frame>(spec, printed.lines())) {
     for (const auto& row : spec.controls) {
         QWidget* widget = makeControl(row, client());
         widget->setObjectName(QString::fromLatin1(row.name));
@@ -283,16 +283,6 @@ NativeControl& NativeWindow::control(std::string_view wanted, ControlKind kind) 
     return *found;
 }
 
-void NativeWindow::Surface::printLine(std::string_view text) {
-    window_.lines.emplace_back(text);
-    window_.client().linesChanged();
-}
-
-void NativeWindow::Surface::clear() {
-    window_.lines.clear();
-    window_.client().linesChanged();
-}
-
 }  // namespace detail
 
 // ---- The contract's operations.
@@ -334,8 +324,8 @@ MenuItem Window::menuItem(std::string_view name) {
     return MenuItem(*found);
 }
 
-card::ReportSurface& Window::surface() { return native_->surface; }
-const std::vector<std::string>& Window::printedLines() const { return native_->lines; }
+card::ReportSurface& Window::surface() { return native_->printed; }
+const std::vector<std::string>& Window::printedLines() const { return native_->printed.lines(); }
 
 void Button::onClick(std::function<void()> handler) {
     QObject::connect(&as<QPushButton>(control_), &QPushButton::clicked, control_->widget,

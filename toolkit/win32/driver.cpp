@@ -30,6 +30,14 @@ NativeControl& control(Window& window, std::string_view name) {
 
 HWND hwndOf(Window& window, std::string_view name) { return control(window, name).hwnd; }
 
+// The text a tooltip control holds for one of its tools; empty for a tool it does not have.
+std::string tipText(HWND tooltips, TTTOOLINFOW tool) {
+    wchar_t text[1024] = {};
+    tool.lpszText = text;
+    if (tooltips != nullptr) SendMessageW(tooltips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return utf8(text);
+}
+
 std::wstring textOf(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
@@ -189,15 +197,8 @@ std::vector<std::string> visibleControls(Window& window) {
 std::string caption(Window& window) { return utf8(textOf(window.native().hwnd)); }
 // What the window's tooltip control holds for the control: a tip it refused is no tip.
 std::string tooltip(Window& window, std::string_view name) {
-    wchar_t text[1024] = {};
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
-    tool.hwnd = window.native().hwnd;
-    tool.uId = reinterpret_cast<UINT_PTR>(hwndOf(window, name));
-    tool.lpszText = text;
-    if (window.native().tooltips() != nullptr)
-        SendMessageW(window.native().tooltips(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return utf8(text);
+    return tipText(window.native().tooltips(), detail::toolOf(window.native().hwnd,
+                                                              reinterpret_cast<UINT_PTR>(hwndOf(window, name))));
 }
 std::string accessibleName(Window& window, std::string_view name) { return control(window, name).accessibleName; }
 
@@ -304,14 +305,7 @@ int runUntilEnd(std::function<void()> action) {
 std::string shownTip() {
     for (const auto* window : NativeWindow::all()) {
         if (window->cutNotice() == nullptr || !IsWindowVisible(window->cutNotice())) continue;
-        wchar_t text[1024] = {};
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof(tool);
-        tool.hwnd = window->hwnd;
-        tool.uId = NativeWindow::kCutNoticeTool;
-        tool.lpszText = text;
-        SendMessageW(window->cutNotice(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-        return utf8(text);
+        return tipText(window->cutNotice(), detail::toolOf(window->hwnd, NativeWindow::kCutNoticeTool));
     }
     return {};
 }

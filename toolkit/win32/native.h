@@ -3,9 +3,11 @@
 // The Win32 backend's side of the contract: what a window and a control are in Win32. Only
 // the Win32 backend and its test driver include this.
 
+#include "toolkit/printed_lines.h"
 #include "toolkit/window.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <functional>
 #include <memory>
@@ -55,24 +57,13 @@ public:
     void paintLines(HDC dc);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    class Surface final : public card::ReportSurface {
-    public:
-        explicit Surface(NativeWindow& window) : window_(window) {}
-        void printLine(std::string_view text) override;
-        void clear() override;
-
-    private:
-        NativeWindow& window_;
-    };
-
     std::string name;
     HWND hwnd = nullptr;
     bool hasMenu = false;
     FrameClose frameClose = FrameClose::Hide;
     HWND firstFocus = nullptr;
     bool shownOnce = false;
-    std::vector<std::string> lines;
-    Surface surface{*this};
+    PrintedLines printed{[this] { InvalidateRect(hwnd, nullptr, TRUE); }};
 
     // The tooltip control that holds the controls' tips.
     HWND tooltips() const { return tooltips_; }
@@ -100,6 +91,10 @@ private:
     HWND cutNoticeBox_ = nullptr;  // the box the notice is under
     bool cutPending_ = false;
 };
+
+// A tool of a tooltip control, as messages name it: the window it belongs to and its id (for a
+// control's tip, the control's handle).
+TTTOOLINFOW toolOf(HWND window, UINT_PTR id);
 
 // Switches the thread to common controls 6, once: before the first window or input box.
 void useCommonControls();

@@ -161,6 +161,14 @@ bool dropHalfCharacter(HWND box) {
 
 int screenPixels(int twips) { return MulDiv(twips, dpi(), 1440); }
 
+TTTOOLINFOW toolOf(HWND window, UINT_PTR id) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = window;
+    tool.uId = id;
+    return tool;
+}
+
 bool moveFocus(HWND from) {
     HWND top = GetAncestor(from, GA_ROOT);
     const bool ours = std::any_of(NativeWindow::all().begin(), NativeWindow::all().end(),
@@ -266,11 +274,8 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
         // Lists have no caption of their own; their window text is what screen readers name them by.
         if (row.kind == ControlKind::List) SetWindowTextW(control->hwnd, wide(control->accessibleName).c_str());
         if (row.tooltip[0] != '\0' && tooltips_ != nullptr) {
-            TTTOOLINFOW tool{};
-            tool.cbSize = sizeof(tool);
+            TTTOOLINFOW tool = toolOf(hwnd, reinterpret_cast<UINT_PTR>(control->hwnd));
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            tool.hwnd = hwnd;
-            tool.uId = reinterpret_cast<UINT_PTR>(control->hwnd);
             std::wstring tip = wide(row.tooltip);
             tool.lpszText = tip.data();
             SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -297,10 +302,7 @@ void NativeWindow::showCutNotice(HWND box) {
     // Every key refused at the limit cuts again: the notice up already just stays longer.
     if (cutNotice_ != nullptr && IsWindowVisible(cutNotice_) && cutNoticeBox_ == box) return;
     cutNoticeBox_ = box;
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
-    tool.hwnd = hwnd;
-    tool.uId = kCutNoticeTool;
+    TTTOOLINFOW tool = toolOf(hwnd, kCutNoticeTool);
     if (cutNotice_ == nullptr) {
         cutNotice_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_BALLOON,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
@@ -323,10 +325,7 @@ void NativeWindow::showCutNotice(HWND box) {
 void NativeWindow::hideCutNotice() {
     KillTimer(hwnd, kCutNoticeTimer);
     if (cutNotice_ == nullptr) return;
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
-    tool.hwnd = hwnd;
-    tool.uId = kCutNoticeTool;
+    TTTOOLINFOW tool = toolOf(hwnd, kCutNoticeTool);
     SendMessageW(cutNotice_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
@@ -362,6 +361,7 @@ NativeControl& NativeWindow::control(std::string_view wanted, ControlKind kind) 
 }
 
 void NativeWindow::paintLines(HDC dc) {
+    const auto& lines = printed.lines();
     if (lines.empty()) return;
     RECT client{};
     GetClientRect(hwnd, &client);
@@ -460,16 +460,6 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void NativeWindow::Surface::printLine(std::string_view text) {
-    window_.lines.emplace_back(text);
-    InvalidateRect(window_.hwnd, nullptr, TRUE);
-}
-
-void NativeWindow::Surface::clear() {
-    window_.lines.clear();
-    InvalidateRect(window_.hwnd, nullptr, TRUE);
-}
-
 }  // namespace detail
 
 // ---- The contract's operations.
@@ -521,8 +511,8 @@ MenuItem Window::menuItem(std::string_view name) {
     return MenuItem(*found);
 }
 
-card::ReportSurface& Window::surface() { return native_->surface; }
-const std::vector<std::string>& Window::printedLines() const { return native_->lines; }
+card::ReportSurface& Window::surface() { return native_->printed; }
+const std::vector<std::string>& Window::printedLines() const { return native_->printed.lines(); }
 
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
 void Button::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
