@@ -32,23 +32,13 @@ cleanup() {
 trap cleanup EXIT
 
 step() { echo "try-headless: $*"; }
-# The newest visible window with that exact title, waiting up to ten seconds for it.
-window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    step "no window \"$1\" appeared"
-    return 1
-}
-# Keys go to the window that has the focus; without a window manager, give it the focus.
-keys() { xdotool windowfocus --sync "$1"; shift; xdotool key "$@"; sleep 0.2; }
-typed() { xdotool windowfocus --sync "$1"; xdotool type --delay 20 "$2"; sleep 0.2; }
-# Clicks at a point of a window's client area, in pixels.
-# Without a window manager nothing comes to the front by itself: raise the window first.
-click() { xdotool windowraise "$1" mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+say() { step "$@"; }
+source scripts/xwindows.sh
+# Clicks at a point of a window's client area, in pixels. Without a window manager nothing
+# comes to the front by itself: the window is raised first. The game handles its input in
+# order, so a click after a click needs no wait; a click on a window that must first appear
+# or go away waits for that.
+click() { xdotool windowraise "$1" mousemove --window "$1" "$2" "$3" click 1; }
 # A window manager shows _NET_WM_NAME in the caption bar: it must be the window's own caption.
 caption_is() {
     local shown
@@ -61,7 +51,9 @@ on_top() {
     top=$(xwininfo -root -children | awk '$1 ~ /^0x/ && /"korvax-zuzizidu"/ { print $1; exit }')
     [ "$((top))" = "$(($1))" ] || { step "window $1 is not in front after it was shown again"; exit 1; }
 }
-shot() { import -window root "$shots/$1.png"; step "screenshot $shots/$1.png"; }
+# A window just shown may not have painted yet: only the picture waits for that, nothing
+# the script decides.
+shot() { sleep 0.3; import -window root "$shots/$1.png"; step "screenshot $shots/$1.png"; }
 
 # KORVAX_TRACE=FILE records the game's file system calls there, for the durability check.
 if [ -n "${KORVAX_TRACE:-}" ]; then
@@ -73,7 +65,6 @@ fi
 game_pid=$!
 
 greeting=$(window 'Welcome to Korvax Zuzizidu!')
-sleep 0.3
 shot xvfb-1-greeting
 caption_is "$greeting" 'Welcome to Korvax Zuzizidu!'
 keys "$greeting" Return
@@ -83,7 +74,6 @@ shot xvfb-2-name
 keys "$name" Return
 
 title=$(window 'Korvax Zuzizidu')
-sleep 0.5
 shot xvfb-3-title
 caption_is "$title" 'Korvax Zuzizidu'
 menu=$(( $(xdotool getwindowgeometry "$title" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 400 ))
@@ -105,32 +95,32 @@ for match in 1 2 3 4 5 6; do
 done
 shot xvfb-4-card-booked
 click "$generator" 600 64            # Run Card
-sleep 0.3
 shot xvfb-5-card-report
 click "$generator" 608 160           # Back to title screen
+gone "$generator"
 click "$title" 216 $((menu + 124))   # Run new Card again: the same card, ready to run
 generator=$(window 'Korvax Card Generator')
-sleep 0.3
 shot xvfb-6-card-again
 on_top "$generator"
 click "$generator" 600 64            # Run Card
 click "$generator" 608 160           # Back to title screen
+gone "$generator"
 
 click "$title" 216 $((menu + 284))   # Korvax Business
 business=$(window 'Korvax Business')
 click "$business" 152 168            # Call a meeting
 meeting=$(window 'Meeting')
 click "$meeting" 132 340             # Start Meeting
-sleep 0.3
 shot xvfb-7-meeting
 click "$meeting" 396 340             # End Meeting
+gone "$meeting"
 click "$business" 152 168            # Call a meeting again
 meeting=$(window 'Meeting')
-sleep 0.3
 shot xvfb-8-meeting-again
 on_top "$meeting"
 caption_is "$meeting" 'Meeting'
 click "$meeting" 396 340             # End Meeting
+gone "$meeting"
 click "$business" 408 168            # Storyline Generator
 stories=$(window 'Storyline Generator')
 click "$stories" 96 224              # Generate: a proposal from the two cards run
@@ -140,15 +130,14 @@ click "$stories" 446 116             # Start storyline, by hand
 shot xvfb-9-storylines
 
 click "$title" 18 8                  # File
-sleep 0.3
-keys "$title" Down Return
-sleep 0.5
+file_menu=$(popup_menu korvax-zuzizidu)
+xdotool mousemove --window "$file_menu" 20 10 click 1   # Exit, its one item
+farewell=$(window 'Korvax Zuzizidu' "$title")
 shot xvfb-10-farewell
-xdotool key Return
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game_pid" 2>/dev/null; then step "the game did not end after File > Exit"; exit 1; fi
-wait "$game_pid" && status=0 || status=$?
+keys "$farewell" Return
+status=0
+ended "$game_pid" || status=$?
 game_pid=""
-[ "$status" = 0 ] || { step "the game ended with status $status"; exit 1; }
+[ "$status" = 0 ] || { step "the game ended with status $status after File > Exit"; exit 1; }
 if [ -s "$home/Tendrel/korvax/shows.txt" ]; then step "results file: $(tr -d '\r' < "$home/Tendrel/korvax/shows.txt" | tr '\n' ' ')"; else step "no results file was written"; exit 1; fi
 step "played a whole session; screenshots are in $shots"

@@ -18,24 +18,15 @@ fail() { say "$*" >&2; exit 1; }
 game_pid=""
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; true' EXIT
 
-# The newest visible window with exactly that title, other than the ones given; waits 15 s.
-window() {
-    local title=$1 id
-    shift
-    for _ in $(seq 150); do
-        for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tac); do
-            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
-        done
-        sleep 0.1
-    done
-    fail "no window \"$title\" appeared"
-}
-# Clicks at a point of the screen; the game's client areas lie where their twips say.
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
-keys() { xdotool key "$@"; sleep 0.3; }
+source "$(dirname "$0")/../scripts/xwindows.sh"
+# Clicks at a point of the screen; the game's client areas lie where their twips say. The game
+# handles its input in order, so a click after a click needs no wait; a click on a window that
+# must first appear or go away waits for that.
+click() { xdotool mousemove "$1" "$2" click 1; }
 # The screen as the player sees it, cut to a window (import can hang on a window that closes).
 shot() {
     local geometry
+    sleep 0.3  # a window just shown may not have painted yet: only the picture waits for that
     geometry=$(xdotool getwindowgeometry "$2" | awk '/Position/ {split($2, p, ","); x = p[1]; y = p[2]} /Geometry/ {print $2 "+" x "+" y}')
     timeout 10 import -window root -crop "$geometry" "$shots/$1.png" || fail "no screenshot of $1"
     say "screenshot $shots/$1.png"
@@ -48,24 +39,20 @@ start_game() {
     wine "$exe" >/dev/null 2>&1 &
     game_pid=$!
     greeting=$(window 'Welcome to Korvax Zuzizidu!')
-    sleep 0.5
     shot "$1-greeting" "$greeting"
-    keys Return
+    keys "$greeting" Return
     name=$(window 'Sign on the dotted line for Korvax!')
-    sleep 0.3
     shot "$1-name" "$name"
-    keys Escape   # Cancel
+    keys "$name" Escape   # Cancel
     title=$(window 'Korvax Zuzizidu')
-    sleep 0.5
 }
 
 run_one_card() {
     click $((T[0] + 216)) $((T[1] + 124))   # Run new Card
     generator=$(window 'Korvax Card Generator')
-    sleep 0.3
     click $((G[0] + 248)) $((G[1] + 260))   # the show name box
-    keys ctrl+a
-    xdotool type --delay 30 "Korvax Rampage"
+    keys "$generator" ctrl+a
+    typed "$generator" "Korvax Rampage"
     local match
     for match in 1 2 3 4 5 6; do
         click $((G[0] + 60)) $((G[1] + 352 + 13 * (match - 1)))     # winner
@@ -79,7 +66,6 @@ run_one_card() {
     done
     shot "$1-card-booked" "$generator"
     click $((G[0] + 600)) $((G[1] + 64))    # Run Card
-    sleep 0.5
 }
 
 exit_game() {
@@ -90,21 +76,18 @@ exit_game() {
         local id
         id=$(xdotool search --onlyvisible --name "^$other\$" 2>/dev/null | head -n 1) || true
         [ -n "$id" ] || continue
-        xdotool windowfocus --sync "$id" 2>/dev/null || true
-        keys alt+F4
+        keys "$id" alt+F4
+        gone "$id"
     done
     click $((T[0] + 15)) $((T[1] - 10))     # File, on the menu bar above the client area
+    local menu farewell status=0
+    menu=$(popup_menu korvax-zuzizidu.exe)
     shot "$1-menu" "$title"
-    keys Down Return                        # Exit
-    local farewell
+    xdotool mousemove --window "$menu" 20 10 click 1   # Exit, its one item
     farewell=$(window 'Korvax Zuzizidu' "$title")
-    sleep 0.3
     shot "$1-farewell" "$farewell"
-    keys Return
-    local status=0
-    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after File > Exit"
-    wait "$game_pid" || status=$?
+    keys "$farewell" Return
+    ended "$game_pid" || status=$?
     game_pid=""
     [ "$status" = 0 ] || fail "the game ended with status $status"
 }
@@ -121,15 +104,16 @@ actual=$(od -An -tx1 "$drive_c/Tendrel/korvax/shows.txt" 2>/dev/null || true)
 [ "$actual" = "$expected" ] || fail "C:\\Tendrel\\korvax\\shows.txt does not hold the first run's ratings:$actual"
 say "C:\\Tendrel\\korvax\\shows.txt holds the first run's two records, byte for byte"
 click $((G[0] + 608)) $((G[1] + 160))   # Back to title screen
+gone "$generator"
 click $((T[0] + 216)) $((T[1] + 284))   # Korvax Business
 business=$(window 'Korvax Business')
 shot play-business "$business"
 click $((B[0] + 152)) $((B[1] + 168))   # Call a meeting
 meeting=$(window 'Meeting')
 click $((M[0] + 132)) $((M[1] + 340))   # Start Meeting
-sleep 0.3
 shot play-meeting "$meeting"
 click $((M[0] + 396)) $((M[1] + 340))   # End Meeting
+gone "$meeting"
 click $((B[0] + 408)) $((B[1] + 168))   # Storyline Generator
 stories=$(window 'Storyline Generator')
 click $((S[0] + 96)) $((S[1] + 224))    # Generate
@@ -143,11 +127,12 @@ rm -rf "$drive_c/Tendrel"
 start_game missing
 run_one_card missing
 warning=$(window 'Korvax Zuzizidu' "$title")
-sleep 0.3
 shot missing-warning "$warning"
-keys Return
+keys "$warning" Return
+gone "$warning"
 shot missing-report "$generator"
 [ ! -e "$drive_c/Tendrel" ] || fail "the game made C:\\Tendrel, which it must never create"
 click $((G[0] + 608)) $((G[1] + 160))   # Back to title screen
+gone "$generator"
 exit_game missing
 say "with C:\\Tendrel\\korvax missing: the warning, the report kept, nothing created"
