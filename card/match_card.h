@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace korvax::card {
 
@@ -22,11 +21,7 @@ struct MatchSlot {
     friend bool operator==(const MatchSlot&, const MatchSlot&) = default;
 };
 
-// The lines one run prints, top to bottom.
-using CardReport = std::vector<std::string>;
-
 inline constexpr int kMatchCount = 6;
-inline constexpr int kReportLineCount = 21;
 
 // "by " before the finish, unless the finish already says "by ...".
 std::string finishLine(const std::string& finish);

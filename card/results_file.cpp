@@ -4,42 +4,11 @@
 
 #include "card/durable_file.h"
 
-#include <cstdlib>
 #include <system_error>
-
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace korvax::card {
 
 namespace fs = std::filesystem;
-
-#ifdef _WIN32
-fs::path defaultResultsPath() { return fs::path(L"C:\\Tendrel\\korvax\\shows.txt"); }
-#else
-namespace {
-
-// The account's home folder: HOME when it names one, otherwise the system's record of the
-// account. Never the working folder, which may be anywhere (or gone).
-fs::path homeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && fs::path(home).is_absolute()) return home;
-    if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr) {
-        if (fs::path dir(account->pw_dir); dir.is_absolute()) return dir;
-    }
-    return {};
-}
-
-}  // namespace
-
-fs::path defaultResultsPath() {
-    const fs::path home = homeFolder();
-    if (home.empty()) return {};
-    return home / "Tendrel" / "korvax" / "shows.txt";
-}
-#endif
 
 std::string pathText(const fs::path& path) {
     const auto utf8 = path.u8string();

@@ -18,11 +18,12 @@ using Lines = std::vector<std::string>;
 namespace {
 
 constexpr ControlSpec kControls[] = {
-    {"cmdGo", ControlKind::Button, "Go", "Go on", {120, 120, 1500, 450}},
-    {"cmdHidden", ControlKind::Button, "Hidden", "", {1800, 120, 1500, 450}, false},
-    {"txtName", ControlKind::TextBox, "Text1", "", {120, 720, 3000, 375}},
-    {"lblSaid", ControlKind::Label, "", "", {120, 1200, 3000, 375}},
-    {"lstItems", ControlKind::List, "", "", {120, 1680, 3000, 1500}, true, "Items"},
+    {.name = "cmdGo", .kind = ControlKind::Button, .caption = "Go", .tooltip = "Go on", .place = {120, 120, 1500, 450}},
+    {.name = "cmdHidden", .kind = ControlKind::Button, .caption = "Hidden", .place = {1800, 120, 1500, 450},
+     .visible = false},
+    {.name = "txtName", .kind = ControlKind::TextBox, .caption = "Text1", .place = {120, 720, 3000, 375}},
+    {.name = "lblSaid", .kind = ControlKind::Label, .place = {120, 1200, 3000, 375}},
+    {.name = "lstItems", .kind = ControlKind::List, .place = {120, 1680, 3000, 1500}, .accessibleName = "Items"},
 };
 constexpr const char* kTabOrder[] = {"lstItems", "txtName", "cmdGo"};
 constexpr WindowSpec kPlain{"frmPlain", "Plain window", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
@@ -123,7 +124,7 @@ TEST_P(TextBoxPaste, IsTakenAndReported) {
     EXPECT_EQ(window.textBox("txtName").text(), row.kept);
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back(), row.kept);
-    EXPECT_EQ(drive::shownTip().empty(), row.pasted.size() <= static_cast<std::size_t>(kTextBoxLimit));
+    EXPECT_EQ(drive::shownTip(), row.pasted.size() <= static_cast<std::size_t>(kTextBoxLimit) ? "" : textBoxCutNotice());
 }
 
 const std::string kEmoji = "\xF0\x9F\xA4\xBC";  // 🤼, two UTF-16 code units

@@ -88,8 +88,7 @@ TEST_P(AnyShowName, IsTakenAsTheBoxKeepsIt) {
     drive::paste(w, "txtshowname", row.typed);
     EXPECT_EQ(drive::text(w, "txtshowname"), row.kept);
     // The player is told when a paste was cut, and only then.
-    EXPECT_EQ(drive::shownTip().find("the rest was left out") != std::string::npos, row.kept != row.typed)
-        << drive::shownTip();
+    EXPECT_EQ(drive::shownTip(), row.kept != row.typed ? korvax::toolkit::textBoxCutNotice() : "");
     bookAndRun(w);
 
     const auto& report = game.report();

@@ -23,7 +23,8 @@ using namespace korvax::toolkit;
 
 namespace {
 
-constexpr ControlSpec kControls[] = {{"cmdHide", ControlKind::Button, "Hide", "", {120, 120, 1500, 450}}};
+constexpr ControlSpec kControls[] = {{.name = "cmdHide", .kind = ControlKind::Button, .caption = "Hide",
+.place = {120, 120, 1500, 450}}};
 constexpr const char* kTabOrder[] = {"cmdHide"};
 constexpr WindowSpec kSpec{"frmPixels", "Pixels", {1500, 1500, 6000, 4500}, kControls, kTabOrder};
 
@@ -121,7 +122,7 @@ private slots:
         const QSize full = frame.size();
         QTRY_COMPARE(frame.backingStore()->size(), full);
 
-        QTest::mouseClick(static_cast<QPushButton*>(window.native().find("cmdHide")->widget), Qt::LeftButton);
+        QTest::mouseClick(static_cast<QPushButton*>(window.core().controls.find("cmdHide")->control->widget), Qt::LeftButton);
         QVERIFY(!window.visible());
         QVERIFY(frame.backingStore()->size().isEmpty());
         QCOMPARE(shown.native().frame().backingStore()->size(), shown.native().frame().size());  // windows on screen keep theirs

@@ -68,7 +68,7 @@ TEST_P(RenderOddShowName, CardGenerator) {
     drive::paste(w, "txtshowname", row.name);
     // A name past the box's limit is cut, and the box says so in a tip below it.
     if (row.name.size() > static_cast<std::size_t>(korvax::toolkit::kTextBoxLimit)) {
-        EXPECT_NE(drive::shownTip().find("the rest was left out"), std::string::npos);
+        EXPECT_EQ(drive::shownTip(), korvax::toolkit::textBoxCutNotice());
     }
     ASSERT_TRUE(drive::click(w, "cmdset6"));  // nothing picked: empty names
     save(w, std::string(row.picture) + "-booking");

@@ -17,13 +17,14 @@ using namespace korvax::toolkit;
 
 namespace {
 
-constexpr ControlSpec kControls[] = {{"cmdGo", ControlKind::Button, "Go", "Go on", {120, 120, 1500, 450}}};
+constexpr ControlSpec kControls[] = {{.name = "cmdGo", .kind = ControlKind::Button, .caption = "Go",
+.tooltip = "Go on", .place = {120, 120, 1500, 450}}};
 constexpr const char* kTabOrder[] = {"cmdGo"};
 constexpr WindowSpec kSpec{"frmTips", "Tips", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
 
 constexpr ControlSpec kBoxes[] = {
-    {"txtName", ControlKind::TextBox, "", "", {120, 120, 3000, 375}},
-    {"txtOther", ControlKind::TextBox, "", "", {120, 720, 3000, 375}},
+    {.name = "txtName", .kind = ControlKind::TextBox, .place = {120, 120, 3000, 375}},
+    {.name = "txtOther", .kind = ControlKind::TextBox, .place = {120, 720, 3000, 375}},
 };
 constexpr const char* kBoxOrder[] = {"txtName", "txtOther"};
 constexpr WindowSpec kBoxSpec{"frmBoxes", "Boxes", {1500, 1500, 4500, 3600}, kBoxes, kBoxOrder};
@@ -73,7 +74,7 @@ TEST(Win32Backend, CommonControlsSixComeAfterTheGreetingForTheNameBoxAndEveryWin
 // The notice is on screen under the box, and goes when the player edits the text, leaves the
 // box or the window goes.
 TEST(Win32Backend, TheNoticeOfACutPasteStaysUntilThePlayerMovesOn) {
-    const std::string notice = "This box takes at most 500 characters; the rest was left out.";
+    const std::string notice = korvax::toolkit::textBoxCutNotice();
     Window window(kBoxSpec);
     window.show();
     ASSERT_TRUE(drive::waitUntilExposed(window));

@@ -1,35 +1,65 @@
 #pragma once
 
 // A window's line printer as every backend keeps it: the lines printed since the last clear,
-// once, in UTF-8, for the backend to draw. The backend is told after each change.
+// once, in UTF-8, and how each is shown: which characters show as spaces, where a long line
+// is cut, and how it wraps onto at most three rows. A backend only measures and paints rows.
 
 #include "card/report_surface.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace korvax::toolkit::detail {
 
+// How many rows one printed line may take on screen before the rest is elided.
+inline constexpr int kMaxRowsPerLine = 3;
+// No printed line needs more than this many UTF-16 units to fill its rows; the rest is cut.
+inline constexpr std::size_t kMaxShownUnits = 4096;
+inline constexpr char16_t kEllipsis = u'\u2026';
+
+// The text of a line as shown: UTF-16 (what both platforms draw), control characters and line
+// or paragraph separators as spaces (one printed line never breaks where its text says, so the
+// lines after it keep their places), cut at kMaxShownUnits but never inside a character.
+struct ShownLine {
+    std::u16string text;
+    bool cut = false;  // text was left out at the end
+};
+ShownLine shownLine(std::string_view utf8);
+
+// The width of a text in the window's font, in pixels.
+using Measure = std::function<int(std::u16string_view)>;
+
+// The rows of a shown line in a window that wide: broken at spaces where it can, inside a word
+// wider than the window otherwise (never inside a character), at most kMaxRowsPerLine of
+// them. When text is left over, the last row ends in an ellipsis and still fits. An empty line
+// is one empty row.
+std::vector<std::u16string> wrapRows(const ShownLine& line, int width, const Measure& measure);
+
 class PrintedLines final : public card::ReportSurface {
 public:
-    explicit PrintedLines(std::function<void()> changed) : changed_(std::move(changed)) {}
+    // The backend is told after each change, to redraw.
+    void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    void printLine(std::string_view text) override {
-        lines_.emplace_back(text);
-        changed_();
-    }
-    void clear() override {
-        lines_.clear();
-        changed_();
-    }
+    void printLine(std::string_view text) override;
+    void clear() override;
     const std::vector<std::string>& lines() const { return lines_; }
+
+    // The rows of every line, in order, at that width; worked out once per line and width, so
+    // a repaint or a print after many lines lays out only what is new.
+    const std::vector<std::vector<std::u16string>>& rows(int width, const Measure& measure);
+    // The font changed: every line is laid out again at the next paint.
+    void forgetRows() { rows_.clear(); }
 
 private:
     std::vector<std::string> lines_;
+    std::vector<std::vector<std::u16string>> rows_;  // the rows of lines_[0 .. rows_.size())
+    int rowsWidth_ = -1;
     std::function<void()> changed_;
 };
+
+// UTF-8 as UTF-16; a byte that begins no valid character becomes U+FFFD.
+std::u16string utf16(std::string_view utf8);
 
 }  // namespace korvax::toolkit::detail

@@ -3,7 +3,9 @@
 // The window toolkit's contract: what the game's windows need of the platform, with no type
 // of any platform in it. Texts are UTF-8. A window is declared as data (WindowSpec); the game
 // binds typed handles to its controls once, when the window is built, and works through them.
-// Each backend (toolkit/qt, ...) implements these declarations; one backend per build.
+// What every backend does the same way is written once, in window.cpp and printed_lines.cpp;
+// each backend (toolkit/qt, toolkit/win32) makes the native windows and controls, paints and
+// routes events. One backend per build.
 
 #include "card/report_surface.h"
 #include "toolkit/twips.h"
@@ -32,12 +34,13 @@ struct FontSpec {
     int points;
 };
 
-// One row of a window's control table. An empty tooltip means none.
+// One row of a window's control table, written with designated initialisers; what a row leaves
+// out takes the default here. An empty tooltip means none.
 struct ControlSpec {
     const char* name;
     ControlKind kind;
-    const char* caption;
-    const char* tooltip;
+    const char* caption = "";
+    const char* tooltip = "";
     TwipsRect place;
     bool visible = true;
     // What assistive tools call a control that has no caption of its own, such as a list.
@@ -74,14 +77,23 @@ struct WindowSpec {
     FrameClose frameClose = FrameClose::Hide;
 };
 
-// The most characters (UTF-16 code units, as Windows counts them) a text box takes. Past a few
-// hundred, laying out a line of emoji again on every key press costs more than a key press
-// may; a longer paste is cut there, and the box says so.
-inline constexpr int kTextBoxLimit = 500;
+// The most characters (UTF-16 code units, as Windows counts them) a text box takes: far more
+// than any show name needs. A line edit lays its whole text out again on every key press and
+// paint, and a colour emoji costs Qt a picture decoded each time; at 250 units (125 emoji) a key
+// press stays near 30 ms. A longer paste is cut there, and the box says so.
+inline constexpr int kTextBoxLimit = 250;
+// What a text box says, on every backend, when it has cut a paste at that limit.
+std::string textBoxCutNotice();
 
 namespace detail {
 class NativeWindow;
 class NativeControl;
+struct WindowCore;
+// Made and destroyed by the backend, which alone knows what a native window is.
+struct NativeWindowDeleter {
+    void operator()(NativeWindow* window) const noexcept;
+};
+std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core);
 }  // namespace detail
 
 // Handles to one control of a built window. They stay valid as long as the window does.
@@ -181,9 +193,11 @@ public:
     const std::vector<std::string>& printedLines() const;
 
     detail::NativeWindow& native() { return *native_; }
+    detail::WindowCore& core() { return *core_; }
 
 private:
-    std::unique_ptr<detail::NativeWindow> native_;
+    std::unique_ptr<detail::WindowCore> core_;  // outlives the native window, which uses it
+    std::unique_ptr<detail::NativeWindow, detail::NativeWindowDeleter> native_;
 };
 
 }  // namespace korvax::toolkit

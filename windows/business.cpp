@@ -7,17 +7,20 @@ using toolkit::ControlKind;
 namespace {
 
 constexpr toolkit::ControlSpec kBusinessControls[] = {
-    {"cmdMeeting", ControlKind::Button, "Call a meeting", "Call a meeting", {600, 1800, 3375, 1455}},
-    {"cmdStoryline", ControlKind::Button, "Storyline Generator", "Open the storyline tools", {4440, 1800, 3375, 1455}},
+    {.name = "cmdMeeting", .kind = ControlKind::Button, .caption = "Call a meeting", .tooltip = "Call a meeting",
+     .place = {600, 1800, 3375, 1455}},
+    {.name = "cmdStoryline", .kind = ControlKind::Button, .caption = "Storyline Generator",
+     .tooltip = "Open the storyline tools", .place = {4440, 1800, 3375, 1455}},
 };
 constexpr const char* kBusinessTabOrder[] = {"cmdMeeting", "cmdStoryline"};
 constexpr toolkit::WindowSpec kBusiness{"frmbusiness", "Korvax Business", {765, 1515, 8115, 6090}, kBusinessControls,
                                         kBusinessTabOrder};
 
 constexpr toolkit::ControlSpec kMeetingControls[] = {
-    {"cmdstart", ControlKind::Button, "Start Meeting", "Start meeting.", {360, 4800, 3255, 615}},
-    {"cmdEndMeeting", ControlKind::Button, "End Meeting", "end the meeting and go back to the opening screen]",
-     {4440, 4800, 3015, 615}},
+    {.name = "cmdstart", .kind = ControlKind::Button, .caption = "Start Meeting", .tooltip = "Start meeting.",
+     .place = {360, 4800, 3255, 615}},
+    {.name = "cmdEndMeeting", .kind = ControlKind::Button, .caption = "End Meeting",
+     .tooltip = "end the meeting and go back to the opening screen]", .place = {4440, 4800, 3015, 615}},
 };
 constexpr const char* kMeetingTabOrder[] = {"cmdstart", "cmdEndMeeting"};
 constexpr toolkit::WindowSpec kMeeting{"frmMeeting", "Meeting", {1305, 1545, 7845, 5715}, kMeetingControls,

@@ -3,41 +3,69 @@
 #include "content/federation.h"
 #include "toolkit/dialogs.h"
 
+#include <utility>
+
 namespace korvax::windows {
 
 using toolkit::ControlKind;
 
 namespace {
 
+// The set-match buttons in match order: the first has no number in its name.
+constexpr std::array<const char*, card::kMatchCount> kSetMatchButtons{"cmdset",  "cmdset2", "cmdset3",
+                                                                      "cmdset4", "cmdset5", "cmdset6"};
+
+// A set-match button's row: match n (1 to 6), at its place.
+constexpr toolkit::ControlSpec setMatchRow(int n, const char* caption, const char* tooltip, toolkit::TwipsRect place) {
+    return {.name = kSetMatchButtons[static_cast<std::size_t>(n - 1)], .kind = ControlKind::Button, .caption = caption,
+            .tooltip = tooltip, .place = place};
+}
+
 constexpr toolkit::ControlSpec kControls[] = {
-    {"txtshowname", ControlKind::TextBox, "Text1", "Set the name of the show", {2640, 3720, 2175, 375}},
-    {"lblshowname", ControlKind::Label, "Show Name", "", {1560, 3720, 1095, 375}},
-    {"List1", ControlKind::List, "", "", {240, 5160, 2175, 2400}, true, "Winner"},
-    {"List2", ControlKind::List, "", "", {7560, 5160, 2175, 2400}, true, "Loser"},
-    {"List4", ControlKind::List, "", "", {2760, 4800, 4575, 2400}, true, "Finish"},
-    {"List3", ControlKind::List, "", "", {5040, 120, 2895, 3960}, true, "Card preview"},
-    {"cmdset", ControlKind::Button, "Set Match 1", "Set the match as match 1.", {240, 4560, 2175, 495}},
-    {"cmdset2", ControlKind::Button, "Set Match 2", "Set the match as match 2.", {3840, 4200, 2175, 495}},
-    {"cmdset3", ControlKind::Button, "Set Match 3", "Set the match as match 3.", {7560, 4560, 2175, 495}},
-    {"cmdset4", ControlKind::Button, "Set Match 4", "Set the match as match 4.", {240, 7680, 2175, 495}},
-    {"cmdset5", ControlKind::Button, "Set Match 5", "Set the match as match 5.", {3840, 7320, 2175, 495}},
-    {"cmdset6", ControlKind::Button, "Set Match 6", "Set the match as match 6.", {7560, 7680, 2175, 495}},
-    {"cmdRunCard", ControlKind::Button, "Run Card", "Run the card", {8040, 720, 1935, 495}, false},
-    {"cmdback", ControlKind::Button, "Back to title screen", "go back to the opening screen.", {8280, 2160, 1695, 495}, false},
+    {.name = "txtshowname", .kind = ControlKind::TextBox, .caption = "Text1", .tooltip = "Set the name of the show",
+     .place = {2640, 3720, 2175, 375}},
+    {.name = "lblshowname", .kind = ControlKind::Label, .caption = "Show Name", .place = {1560, 3720, 1095, 375}},
+    {.name = "List1", .kind = ControlKind::List, .place = {240, 5160, 2175, 2400}, .accessibleName = "Winner"},
+    {.name = "List2", .kind = ControlKind::List, .place = {7560, 5160, 2175, 2400}, .accessibleName = "Loser"},
+    {.name = "List4", .kind = ControlKind::List, .place = {2760, 4800, 4575, 2400}, .accessibleName = "Finish"},
+    {.name = "List3", .kind = ControlKind::List, .place = {5040, 120, 2895, 3960}, .accessibleName = "Card preview"},
+    setMatchRow(1, "Set Match 1", "Set the match as match 1.", {240, 4560, 2175, 495}),
+    setMatchRow(2, "Set Match 2", "Set the match as match 2.", {3840, 4200, 2175, 495}),
+    setMatchRow(3, "Set Match 3", "Set the match as match 3.", {7560, 4560, 2175, 495}),
+    setMatchRow(4, "Set Match 4", "Set the match as match 4.", {240, 7680, 2175, 495}),
+    setMatchRow(5, "Set Match 5", "Set the match as match 5.", {3840, 7320, 2175, 495}),
+    setMatchRow(6, "Set Match 6", "Set the match as match 6.", {7560, 7680, 2175, 495}),
+    {.name = "cmdRunCard", .kind = ControlKind::Button, .caption = "Run Card", .tooltip = "Run the card",
+     .place = {8040, 720, 1935, 495}, .visible = false},
+    {.name = "cmdback", .kind = ControlKind::Button, .caption = "Back to title screen",
+     .tooltip = "go back to the opening screen.", .place = {8280, 2160, 1695, 495}, .visible = false},
 };
 
-constexpr const char* kTabOrder[] = {"List1",   "List2", "cmdset2",    "cmdset3", "cmdset4", "cmdset5",    "cmdset6",
-                                     "cmdset",  "List3", "cmdRunCard", "List4",   "cmdback", "txtshowname"};
+// Match 1's button comes after match 6's.
+constexpr const char* kTabOrder[] = {"List1",
+                                     "List2",
+                                     kSetMatchButtons[1],
+                                     kSetMatchButtons[2],
+                                     kSetMatchButtons[3],
+                                     kSetMatchButtons[4],
+                                     kSetMatchButtons[5],
+                                     kSetMatchButtons[0],
+                                     "List3",
+                                     "cmdRunCard",
+                                     "List4",
+                                     "cmdback",
+                                     "txtshowname"};
 
 constexpr toolkit::WindowSpec kSpec{"Form2", "Korvax Card Generator", {330, 300, 10080, 8205}, kControls, kTabOrder};
 
-// The set-match buttons in match order.
-constexpr const char* kSetMatchButtons[card::kMatchCount] = {"cmdset", "cmdset2", "cmdset3",
-                                                             "cmdset4", "cmdset5", "cmdset6"};
+template <std::size_t... n>
+std::array<toolkit::Button, card::kMatchCount> setMatchButtons(toolkit::Window& window, std::index_sequence<n...>) {
+    return {window.button(kSetMatchButtons[n])...};
+}
 
 }  // namespace
 
-const char* Form2::setMatchButton(int n) { return kSetMatchButtons[n - 1]; }
+const char* Form2::setMatchButton(int n) { return kSetMatchButtons.at(static_cast<std::size_t>(n - 1)); }
 
 Form2::Form2(const GameSetup& setup, card::ShowsRun& shows)
     : window_(kSpec),
@@ -49,8 +77,7 @@ Form2::Form2(const GameSetup& setup, card::ShowsRun& shows)
       losers_(window_.list("List2")),
       finishes_(window_.list("List4")),
       preview_(window_.list("List3")),
-      setMatch_{window_.button("cmdset"),  window_.button("cmdset2"), window_.button("cmdset3"),
-                window_.button("cmdset4"), window_.button("cmdset5"), window_.button("cmdset6")},
+      setMatch_(setMatchButtons(window_, std::make_index_sequence<card::kMatchCount>())),
       runCard_(window_.button("cmdRunCard")),
       back_(window_.button("cmdback")) {
     showName_.onChange([this](const std::string& text) { card_.setShowName(text); });

@@ -13,9 +13,12 @@ constexpr toolkit::Colour kRed{255, 0, 0};
 constexpr toolkit::FontSpec kTitleFont{"MS Sans Serif", 24};
 
 constexpr toolkit::ControlSpec kControls[] = {
-    {"Label1", ControlKind::Label, "Korvax Zuzizidu", "", {1680, 240, 3495, 735}, true, "", &kRed, &kTitleFont},
-    {"cmdRun", ControlKind::Button, "Run new Card", "Run a new card", {1680, 1320, 3135, 1095}},
-    {"cmdBusiness", ControlKind::Button, "Korvax Business", "Open the Business menu", {1680, 3720, 3135, 1095}},
+    {.name = "Label1", .kind = ControlKind::Label, .caption = "Korvax Zuzizidu", .place = {1680, 240, 3495, 735},
+     .colour = &kRed, .font = &kTitleFont},
+    {.name = "cmdRun", .kind = ControlKind::Button, .caption = "Run new Card", .tooltip = "Run a new card",
+     .place = {1680, 1320, 3135, 1095}},
+    {.name = "cmdBusiness", .kind = ControlKind::Button, .caption = "Korvax Business",
+     .tooltip = "Open the Business menu", .place = {1680, 3720, 3135, 1095}},
 };
 constexpr const char* kTabOrder[] = {"cmdRun", "cmdBusiness"};
 constexpr toolkit::MenuItemSpec kFileItems[] = {{"Exit", "Exit"}};

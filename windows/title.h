@@ -22,7 +22,6 @@ class Form1 {
 public:
     explicit Form1(const GameSetup& setup);
 
-    void opening() {}
     toolkit::Window& window() { return window_; }
 
     toolkit::WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }

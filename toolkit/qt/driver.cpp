@@ -20,11 +20,19 @@ namespace korvax::toolkit::testing {
 
 namespace {
 
+using detail::ControlEntry;
+
+// The widget of a control (not a menu item), or nullptr.
+QWidget* findWidget(Window& window, std::string_view name) {
+    const ControlEntry* found = window.core().controls.find(name);
+    return found == nullptr || found->menuItem ? nullptr : found->control->widget;
+}
+
 QWidget& widget(Window& window, std::string_view name) {
-    auto* control = window.native().find(name);
-    if (control == nullptr || control->widget == nullptr)
-        throw std::logic_error("window " + window.native().name + " has no control " + std::string(name));
-    return *control->widget;
+    QWidget* found = findWidget(window, name);
+    if (found == nullptr)
+        throw std::logic_error("window " + window.core().controls.windowName() + " has no control " + std::string(name));
+    return *found;
 }
 
 template <class T>
@@ -41,9 +49,7 @@ QImage image(Window& window) {
 }  // namespace
 
 bool click(Window& window, std::string_view name) {
-    auto* control = window.native().find(name);
-    if (control == nullptr || control->widget == nullptr) return false;
-    auto* button = qobject_cast<QAbstractButton*>(control->widget);
+    auto* button = qobject_cast<QAbstractButton*>(findWidget(window, name));
     if (button == nullptr || !button->isVisible()) return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
@@ -64,10 +70,7 @@ void pick(Window& window, std::string_view name, int row) {
 }
 
 void paste(Window& window, std::string_view name, std::string_view text) {
-    auto& box = widgetAs<QLineEdit>(window, name);
-    box.selectAll();
-    if (text.empty()) QTest::keyClick(&box, Qt::Key_Delete);
-    else box.insert(qtText(text));
+    paste(window, name, detail::utf16(text));
 }
 
 void paste(Window& window, std::string_view name, std::u16string_view text) {
@@ -87,11 +90,7 @@ void pressBackspace(Window& window, std::string_view name) {
     QTest::keyClick(&widgetAs<QLineEdit>(window, name), Qt::Key_Backspace);
 }
 
-void chooseMenuItem(Window& window, std::string_view name) {
-    auto* control = window.native().find(name);
-    if (control == nullptr || control->action == nullptr) throw std::logic_error("no menu item " + std::string(name));
-    control->action->trigger();
-}
+void chooseMenuItem(Window& window, std::string_view name) { window.core().controls.menuItem(name).action->trigger(); }
 
 void closeThroughFrame(Window& window) { window.native().frame().close(); }
 
@@ -113,8 +112,8 @@ std::vector<std::string> items(Window& window, std::string_view name) {
 std::vector<std::string> visibleControls(Window& window) {
     std::vector<std::string> names;
     auto& client = window.native().client();
-    for (const auto& control : window.native().controls())
-        if (control->widget != nullptr && control->widget->isVisibleTo(&client)) names.push_back(control->name);
+    for (const auto& entry : window.core().controls.entries())
+        if (!entry.menuItem && entry.control->widget->isVisibleTo(&client)) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     return names;
 }

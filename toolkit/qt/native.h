@@ -3,12 +3,9 @@
 // The Qt backend's side of the contract: what a window and a control are in Qt. Only the Qt
 // backend and its test driver include this.
 
-#include "toolkit/printed_lines.h"
 #include "toolkit/window.h"
+#include "toolkit/window_core.h"
 
-#include <QList>
-#include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -33,41 +30,28 @@ namespace detail {
 
 class NativeControl {
 public:
-    std::string name;
     QWidget* widget = nullptr;  // a button, label, text box or list
     QAction* action = nullptr;  // a menu item
-    ControlKind kind = ControlKind::Button;
 };
 
-// The client area: the controls' parent and the line printer beneath them. It draws the
-// window's printed lines (kept once, as UTF-8, by the window) and caches their wrapped rows.
+// The client area: the controls' parent and the line printer beneath them, which draws the
+// window's printed lines in the rows the shared half lays them out in.
 class ClientArea final : public QWidget {
 public:
-    ClientArea(QWidget* parent, const std::vector<std::string>& lines) : QWidget(parent), lines_(lines) {}
-    // The lines have changed: after a print only the new ones need rows, after a clear none.
-    void linesChanged();
-
-    // How many rows one printed line may take on screen before the rest is elided.
-    static constexpr int kMaxRowsPerLine = 3;
+    ClientArea(QWidget* parent, PrintedLines& printed) : QWidget(parent), printed_(printed) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // A line wider than the window wraps onto further rows rather than running off its edge;
-    // the rows are worked out once per line and width, not on every repaint.
-    const QList<QStringList>& rows();
-
-    const std::vector<std::string>& lines_;
-    QList<QStringList> rows_;  // the rows of lines_[0 .. rows_.size())
-    int rowsWidth_ = -1;
+    PrintedLines& printed_;
 };
 
 // The top-level window: its menu bar, if any, above the client area.
 class Frame final : public QWidget {
 public:
-    Frame(const WindowSpec& spec, const std::vector<std::string>& lines);
+    Frame(const WindowSpec& spec, PrintedLines& printed);
 
     ClientArea& client() { return *client_; }
     QMenuBar* menuBar() const { return menuBar_; }
@@ -85,23 +69,17 @@ private:
 
 class NativeWindow {
 public:
-    explicit NativeWindow(const WindowSpec& spec);
+    NativeWindow(const WindowSpec& spec, WindowCore& core);
 
     Frame& frame() { return *frame_; }
     ClientArea& client() { return frame_->client(); }
-    // The control of that name and kind; throws std::logic_error otherwise.
-    NativeControl& control(std::string_view name, ControlKind kind);
-    // Any control of that name (a menu item too), or nullptr.
-    NativeControl* find(std::string_view name);
-    const std::vector<std::unique_ptr<NativeControl>>& controls() const { return controls_; }
-
-    std::string name;
-    // After a print only the new lines need laying out, after a clear none.
-    PrintedLines printed{[this] { client().linesChanged(); }};
+    const ControlTable& controls() const { return core_.controls; }
+    const std::string& name() const { return core_.controls.windowName(); }
 
 private:
+    WindowCore& core_;
     std::unique_ptr<Frame> frame_;
-    std::vector<std::unique_ptr<NativeControl>> controls_;
+    std::vector<std::unique_ptr<NativeControl>> owned_;
 };
 
 }  // namespace detail

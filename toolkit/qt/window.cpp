@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -39,10 +38,6 @@ namespace detail {
 
 namespace {
 
-QString cutNotice() {
-    return QStringLiteral("This box takes at most %L1 characters; the rest was left out.").arg(kTextBoxLimit);
-}
-
 // The limit cuts a paste before the line edit lays it out or keeps an undo step per character.
 QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
     auto* box = new QLineEdit(caption, &parent);
@@ -56,7 +51,7 @@ QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
             box->setText(text);
             box->setCursorPosition(at - 1);
         }
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), cutNotice(), box);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), qtText(textBoxCutNotice()), box);
     });
     return box;
 }
@@ -112,79 +107,36 @@ QWidget* makeControl(const ControlSpec& spec, QWidget& parent) {
     return nullptr;
 }
 
-// No printed line ever needs more than this many characters to fill its rows.
-constexpr qsizetype kMaxLaidOutChars = 4096;
-
-QStringList wrap(const QString& line, const QFont& font, int width, int maxRows) {
-    QString text = line.left(kMaxLaidOutChars);
-    // A tab or newline inside a line is shown as a space: one printed line never breaks
-    // where the text says, so the lines after it keep their places.
-    for (auto& c : text)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    if (text.isEmpty()) return {QString()};
-
-    QStringList rows;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    // A word wider than the window (a name of ten thousand letters) is broken too.
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-        row.setLineWidth(width);
-        if (rows.size() == maxRows - 1) {
-            const bool cut = line.size() > text.size() || row.textStart() + row.textLength() < text.size();
-            const QString rest = text.mid(row.textStart());
-            rows.append(cut ? QFontMetrics(font).elidedText(rest + QChar(0x2026), Qt::ElideRight, width) : rest);
-            break;
-        }
-        rows.append(text.mid(row.textStart(), row.textLength()));
-    }
-    layout.endLayout();
-    return rows;
+QString qtRow(std::u16string_view utf16) {
+    return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
 }
 
 }  // namespace
 
-void ClientArea::linesChanged() {
-    if (static_cast<std::size_t>(rows_.size()) > lines_.size()) rows_.clear();
-    update();
-}
-
-const QList<QStringList>& ClientArea::rows() {
-    if (rowsWidth_ != width()) {
-        rows_.clear();
-        rowsWidth_ = width();
-    }
-    for (auto i = static_cast<std::size_t>(rows_.size()); i < lines_.size(); ++i)
-        rows_.append(wrap(qtText(lines_[i]), font(), width(), kMaxRowsPerLine));
-    return rows_;
-}
-
 void ClientArea::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) rowsWidth_ = -1;
+    if (event->type() == QEvent::FontChange) printed_.forgetRows();
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-    if (lines_.empty()) return;
+    if (printed_.lines().empty()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
     const int step = std::max(1, metrics.lineSpacing());
+    const auto measure = [&metrics](std::u16string_view text) { return metrics.horizontalAdvance(qtRow(text)); };
     int top = 0;
-    for (const auto& lineRows : rows()) {
+    for (const auto& lineRows : printed_.rows(width(), measure)) {
         for (const auto& row : lineRows) {
-            if (top + step > event->rect().top()) painter.drawText(QPoint(0, top + metrics.ascent()), row);
+            if (top + step > event->rect().top()) painter.drawText(QPoint(0, top + metrics.ascent()), qtRow(row));
             top += step;
         }
         if (top > event->rect().bottom()) break;
     }
 }
 
-Frame::Frame(const WindowSpec& spec, const std::vector<std::string>& lines)
-    : frameClose_(spec.frameClose), client_(new ClientArea(this, lines)) {
+Frame::Frame(const WindowSpec& spec, PrintedLines& printed)
+    : frameClose_(spec.frameClose), client_(new ClientArea(this, printed)) {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
     setAccessibleName(windowTitle());
@@ -233,55 +185,41 @@ void Frame::hideEvent(QHideEvent* event) {
     if (auto* store = backingStore()) store->resize(QSize(0, 0));
 }
 
-NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), frame_(std::make_unique<Frame>(spec, printed.lines())) {
+NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
+    : core_(core), frame_(std::make_unique<Frame>(spec, core.printed)) {
+    // After a print only the new lines need laying out, after a clear none.
+    core_.printed.onChange([this] { client().update(); });
     for (const auto& row : spec.controls) {
         QWidget* widget = makeControl(row, client());
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setGeometry(qtRect(row.place.toPixels()));
         if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
-        const char* spoken = row.accessibleName[0] != '\0' ? row.accessibleName : row.caption;
-        widget->setAccessibleName(spoken[0] != '\0' ? QString::fromUtf8(spoken) : widget->objectName());
+        widget->setAccessibleName(qtText(spokenName(row)));
         widget->setVisible(row.visible);
-        auto control = std::make_unique<NativeControl>();
-        control->name = row.name;
-        control->widget = widget;
-        control->kind = row.kind;
-        controls_.push_back(std::move(control));
+        auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
+        control.widget = widget;
+        core_.controls.add(row.name, row.kind, control);
     }
     for (const auto& menuSpec : spec.menus) {
         QMenu* menu = frame_->menuBar()->findChild<QMenu*>(QString::fromLatin1(menuSpec.name));
         for (const auto& item : menuSpec.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
-            auto control = std::make_unique<NativeControl>();
-            control->name = item.name;
-            control->action = action;
-            controls_.push_back(std::move(control));
+            auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
+            control.action = action;
+            core_.controls.addMenuItem(item.name, control);
         }
     }
-    QWidget* previous = nullptr;
-    for (const char* entry : spec.tabOrder) {
-        const NativeControl* found = find(entry);
-        if (found == nullptr || found->widget == nullptr)
-            throw std::logic_error("window " + name + " has no control " + entry + " for its tab order");
-        if (previous != nullptr) QWidget::setTabOrder(previous, found->widget);
-        previous = found->widget;
-    }
-    if (!spec.tabOrder.empty()) find(spec.tabOrder.front())->widget->setFocus();
+    const auto order = core_.controls.tabOrder(spec.tabOrder);
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+    if (!order.empty()) order.front()->widget->setFocus();
 }
 
-NativeControl* NativeWindow::find(std::string_view wanted) {
-    for (auto& control : controls_)
-        if (control->name == wanted) return control.get();
-    return nullptr;
+std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
+    return std::unique_ptr<NativeWindow, NativeWindowDeleter>(new NativeWindow(spec, core));
 }
 
-NativeControl& NativeWindow::control(std::string_view wanted, ControlKind kind) {
-    NativeControl* found = find(wanted);
-    if (found == nullptr || found->widget == nullptr || found->kind != kind)
-        throw std::logic_error("window " + name + " has no control " + std::string(wanted) + " of the kind asked for");
-    return *found;
-}
+void NativeWindowDeleter::operator()(NativeWindow* window) const noexcept { delete window; }
 
 }  // namespace detail
 
@@ -296,9 +234,6 @@ Widget& as(detail::NativeControl* control) {
 
 }  // namespace
 
-Window::Window(const WindowSpec& spec) : native_(std::make_unique<detail::NativeWindow>(spec)) {}
-Window::~Window() = default;
-
 void Window::show() {
     auto& frame = native_->frame();
     frame.show();
@@ -311,21 +246,6 @@ void Window::show() {
 
 void Window::hide() { native_->frame().hide(); }
 bool Window::visible() const { return native_->frame().isVisible(); }
-
-Button Window::button(std::string_view name) { return Button(native_->control(name, ControlKind::Button)); }
-List Window::list(std::string_view name) { return List(native_->control(name, ControlKind::List)); }
-Label Window::label(std::string_view name) { return Label(native_->control(name, ControlKind::Label)); }
-TextBox Window::textBox(std::string_view name) { return TextBox(native_->control(name, ControlKind::TextBox)); }
-
-MenuItem Window::menuItem(std::string_view name) {
-    auto* found = native_->find(name);
-    if (found == nullptr || found->action == nullptr)
-        throw std::logic_error("window " + native_->name + " has no menu item " + std::string(name));
-    return MenuItem(*found);
-}
-
-card::ReportSurface& Window::surface() { return native_->printed; }
-const std::vector<std::string>& Window::printedLines() const { return native_->printed.lines(); }
 
 void Button::onClick(std::function<void()> handler) {
     QObject::connect(&as<QPushButton>(control_), &QPushButton::clicked, control_->widget,

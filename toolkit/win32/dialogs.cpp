@@ -88,10 +88,7 @@ INT_PTR CALLBACK inputProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
             auto* state = reinterpret_cast<InputState*>(GetWindowLongPtrW(dialog, DWLP_USER));
             if (LOWORD(wParam) == IDOK) {
-                HWND box = GetDlgItem(dialog, kAnswer);
-                std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-                text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
-                state->answer = text;
+                state->answer = windowText(GetDlgItem(dialog, kAnswer));
             }
             EndDialog(dialog, LOWORD(wParam));
             return TRUE;

@@ -21,11 +21,21 @@ namespace {
 
 void settleAll();
 
+using detail::listRow;
+using detail::styleVisible;
+using detail::windowText;
+
+// A control (not a menu item) of that name, whatever its kind, or nullptr.
+const detail::ControlEntry* findControl(Window& window, std::string_view name) {
+    const auto* found = window.core().controls.find(name);
+    return found == nullptr || found->menuItem ? nullptr : found;
+}
+
 NativeControl& control(Window& window, std::string_view name) {
-    auto* found = window.native().find(name);
-    if (found == nullptr || found->hwnd == nullptr)
-        throw std::logic_error("window " + window.native().name + " has no control " + std::string(name));
-    return *found;
+    const auto* found = findControl(window, name);
+    if (found == nullptr)
+        throw std::logic_error("window " + window.native().name() + " has no control " + std::string(name));
+    return *found->control;
 }
 
 HWND hwndOf(Window& window, std::string_view name) { return control(window, name).hwnd; }
@@ -37,14 +47,6 @@ std::string tipText(HWND tooltips, TTTOOLINFOW tool) {
     if (tooltips != nullptr) SendMessageW(tooltips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     return utf8(text);
 }
-
-std::wstring textOf(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-bool styleVisible(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 HFONT fontOf(HWND hwnd) { return reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)); }
 
@@ -119,10 +121,11 @@ std::function<void()>& pendingAction() {
 }  // namespace
 
 bool click(Window& window, std::string_view name) {
-    auto* found = window.native().find(name);
-    if (found == nullptr || found->hwnd == nullptr || found->kind != ControlKind::Button) return false;
-    if (!IsWindowVisible(found->hwnd) || !IsWindowEnabled(found->hwnd)) return false;
-    SendMessageW(found->hwnd, BM_CLICK, 0, 0);
+    const auto* found = findControl(window, name);
+    if (found == nullptr || found->kind != ControlKind::Button) return false;
+    HWND button = found->control->hwnd;
+    if (!IsWindowVisible(button) || !IsWindowEnabled(button)) return false;
+    SendMessageW(button, BM_CLICK, 0, 0);
     return true;
 }
 
@@ -134,10 +137,7 @@ void pick(Window& window, std::string_view name, int row) {
 }
 
 void paste(Window& window, std::string_view name, std::string_view text) {
-    HWND box = hwndOf(window, name);
-    SetFocus(box);
-    SendMessageW(box, EM_SETSEL, 0, -1);
-    SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
+    paste(window, name, detail::utf16(text));
 }
 
 void paste(Window& window, std::string_view name, std::u16string_view text) {
@@ -163,38 +163,31 @@ void pressBackspace(Window& window, std::string_view name) {
 }
 
 void chooseMenuItem(Window& window, std::string_view name) {
-    auto* found = window.native().find(name);
-    if (found == nullptr || !found->menuItem) throw std::logic_error("no menu item " + std::string(name));
-    SendMessageW(window.native().hwnd, WM_COMMAND, MAKEWPARAM(found->id, 0), 0);
+    const int id = window.core().controls.menuItem(name).id;
+    SendMessageW(window.native().hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
 void closeThroughFrame(Window& window) { SendMessageW(window.native().hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
-std::string text(Window& window, std::string_view name) { return utf8(textOf(hwndOf(window, name))); }
+std::string text(Window& window, std::string_view name) { return utf8(windowText(hwndOf(window, name))); }
 
 std::vector<std::string> items(Window& window, std::string_view name) {
     HWND list = hwndOf(window, name);
     std::vector<std::string> texts;
     const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
-        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
-        item.resize(static_cast<std::size_t>(length));
-        texts.push_back(utf8(item));
-    }
+    for (LRESULT i = 0; i < count; ++i) texts.push_back(utf8(listRow(list, static_cast<int>(i))));
     return texts;
 }
 
 std::vector<std::string> visibleControls(Window& window) {
     std::vector<std::string> names;
-    for (const auto& each : window.native().controls())
-        if (each->hwnd != nullptr && styleVisible(each->hwnd)) names.push_back(each->name);
+    for (const auto& entry : window.core().controls.entries())
+        if (!entry.menuItem && styleVisible(entry.control->hwnd)) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-std::string caption(Window& window) { return utf8(textOf(window.native().hwnd)); }
+std::string caption(Window& window) { return utf8(windowText(window.native().hwnd)); }
 // What the window's tooltip control holds for the control: a tip it refused is no tip.
 std::string tooltip(Window& window, std::string_view name) {
     return tipText(window.native().tooltips(), detail::toolOf(window.native().hwnd,
@@ -229,8 +222,8 @@ void resizeClientArea(Window& window, int width, int height) {
 std::string focused() {
     HWND focus = GetFocus();
     for (auto* window : NativeWindow::all())
-        for (const auto& each : window->controls())
-            if (each->hwnd != nullptr && each->hwnd == focus) return window->name + "/" + each->name;
+        for (const auto& entry : window->controls().entries())
+            if (!entry.menuItem && entry.control->hwnd == focus) return window->name() + "/" + entry.name;
     return {};
 }
 
@@ -276,7 +269,7 @@ bool waitUntilExposed(Window& window) {
 std::vector<std::string> shownWindows() {
     std::vector<std::string> shown;
     for (auto* window : NativeWindow::all())
-        if (IsWindowVisible(window->hwnd)) shown.push_back(window->name);
+        if (IsWindowVisible(window->hwnd)) shown.push_back(window->name());
     std::sort(shown.begin(), shown.end());
     return shown;
 }
@@ -329,9 +322,11 @@ bool hasIcon(Window& window) {
 }
 
 bool captionFits(Window& window, std::string_view name) {
-    auto& each = control(window, name);
-    if (each.kind != ControlKind::Button && each.kind != ControlKind::Label) return true;
-    const std::wstring caption = textOf(each.hwnd);
+    const auto* entry = findControl(window, name);
+    if (entry == nullptr) throw std::logic_error("no control " + std::string(name));
+    if (entry->kind != ControlKind::Button && entry->kind != ControlKind::Label) return true;
+    const NativeControl& each = *entry->control;
+    const std::wstring caption = windowText(each.hwnd);
     RECT box{};
     GetClientRect(each.hwnd, &box);
     HDC dc = GetDC(each.hwnd);
@@ -341,7 +336,7 @@ bool captionFits(Window& window, std::string_view name) {
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed, format);
     SelectObject(dc, old);
     ReleaseDC(each.hwnd, dc);
-    const int frame = each.kind == ControlKind::Button ? 4 : 0;  // a button's edge takes two pixels a side
+    const int frame = entry->kind == ControlKind::Button ? 4 : 0;  // a button's edge takes two pixels a side
     return needed.right - needed.left + frame <= box.right && needed.bottom - needed.top <= box.bottom;
 }
 

@@ -3,8 +3,8 @@
 // The Win32 backend's side of the contract: what a window and a control are in Win32. Only
 // the Win32 backend and its test driver include this.
 
-#include "toolkit/printed_lines.h"
 #include "toolkit/window.h"
+#include "toolkit/window_core.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -24,17 +24,19 @@ std::string utf8(std::wstring_view utf16);
 
 namespace detail {
 
+// A window's or control's text, a list's row, and whether its own style says it is shown (a
+// control of a hidden window still is).
+std::wstring windowText(HWND hwnd);
+std::wstring listRow(HWND list, int row);
+bool styleVisible(HWND hwnd);
+
 // The pixels of a length in twips on this screen: 15 twips a pixel at 96 dpi.
 int screenPixels(int twips);
 
 class NativeControl {
 public:
-    std::string name;
-    ControlKind kind = ControlKind::Button;
     HWND hwnd = nullptr;  // nullptr for a menu item
     int id = 0;           // the control's or the menu item's command id
-    bool menuItem = false;
-    std::string tooltip;
     std::string accessibleName;
     const Colour* colour = nullptr;
     bool wraps = false;
@@ -44,26 +46,23 @@ public:
 
 class NativeWindow {
 public:
-    explicit NativeWindow(const WindowSpec& spec);
+    NativeWindow(const WindowSpec& spec, WindowCore& core);
     ~NativeWindow();
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
 
-    NativeControl& control(std::string_view name, ControlKind kind);
-    NativeControl* find(std::string_view name);
-    const std::vector<std::unique_ptr<NativeControl>>& controls() const { return controls_; }
+    const ControlTable& controls() const { return core_.controls; }
+    const std::string& name() const { return core_.controls.windowName(); }
 
     // Paints the printed lines on a device context the size of the client area.
     void paintLines(HDC dc);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    std::string name;
     HWND hwnd = nullptr;
     bool hasMenu = false;
     FrameClose frameClose = FrameClose::Hide;
     HWND firstFocus = nullptr;
     bool shownOnce = false;
-    PrintedLines printed{[this] { InvalidateRect(hwnd, nullptr, TRUE); }};
 
     // The tooltip control that holds the controls' tips.
     HWND tooltips() const { return tooltips_; }
@@ -83,7 +82,8 @@ private:
     // What a text box reports after it cut a paste: its notice stays up, as no typing did it.
     void textBoxChanged(NativeControl& box);
 
-    std::vector<std::unique_ptr<NativeControl>> controls_;
+    WindowCore& core_;
+    std::vector<std::unique_ptr<NativeControl>> owned_;
     HFONT font_ = nullptr;
     std::vector<HFONT> ownFonts_;
     HWND tooltips_ = nullptr;

@@ -19,10 +19,6 @@ constexpr wchar_t kFrameClass[] = L"KorvaxZuzizidu.Window";
 // Control ids start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 constexpr int kFirstControlId = 100;
 constexpr int kFirstMenuId = 1000;
-// How many rows one printed line may take before the rest is elided, as on every backend.
-constexpr int kMaxRowsPerLine = 3;
-// No printed line ever needs more than this many characters to fill its rows.
-constexpr std::size_t kMaxLaidOutChars = 4096;
 // The notice of a cut paste goes after this long, as a tooltip does.
 constexpr UINT_PTR kCutNoticeTimer = 1;
 constexpr UINT kCutNoticeMilliseconds = 10000;
@@ -97,14 +93,9 @@ void registerFrameClass() {
     if (!registered) throw std::runtime_error("the window class could not be registered");
 }
 
-// A printed line as shown: control characters and line breaks as spaces, so one printed line
-// never breaks where its text says and the lines after it keep their places.
-std::wstring shownText(const std::string& line) {
-    std::wstring text = wide(line.size() > kMaxLaidOutChars ? line.substr(0, kMaxLaidOutChars) : line);
-    for (auto& c : text)
-        if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029) c = L' ';
-    return text;
-}
+// Windows' wide characters are UTF-16 units, as the shared half's rows are.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+const wchar_t* wideOf(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 DWORD styleOf(const ControlSpec& spec) {
     DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0);
@@ -147,8 +138,7 @@ void widenList(HWND list, const std::wstring& item) {
 bool dropHalfCharacter(HWND box) {
     DWORD start = 0, end = 0;
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = windowText(box);
     const std::size_t at = end;
     if (at == 0 || at > text.size() || !IS_HIGH_SURROGATE(text[at - 1]) || (at < text.size() && IS_LOW_SURROGATE(text[at])))
         return false;
@@ -189,7 +179,8 @@ std::vector<NativeWindow*>& NativeWindow::all() {
     return windows;
 }
 
-NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), hasMenu(!spec.menus.empty()), frameClose(spec.frameClose) {
+NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
+    : hasMenu(!spec.menus.empty()), frameClose(spec.frameClose), core_(core) {
     registerFrameClass();
     HMENU bar = nullptr;
     int nextMenuId = kFirstMenuId;
@@ -198,11 +189,9 @@ NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), hasMenu(!s
         HMENU menu = CreatePopupMenu();
         for (const auto& item : menuSpec.items) {
             AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(nextMenuId), wide(item.caption).c_str());
-            auto control = std::make_unique<NativeControl>();
-            control->name = item.name;
-            control->id = nextMenuId++;
-            control->menuItem = true;
-            controls_.push_back(std::move(control));
+            auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
+            control.id = nextMenuId++;
+            core_.controls.addMenuItem(item.name, control);
         }
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wide(menuSpec.caption).c_str());
     }
@@ -216,7 +205,8 @@ NativeWindow::NativeWindow(const WindowSpec& spec) : name(spec.name), hasMenu(!s
     AdjustWindowRectEx(&frame, style, bar != nullptr, exStyle);
     hwnd = CreateWindowExW(exStyle, kFrameClass, wide(spec.caption).c_str(), style, frame.left, frame.top,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
-    if (hwnd == nullptr) throw std::runtime_error("window " + name + " could not be created");
+    if (hwnd == nullptr) throw std::runtime_error("window " + name() + " could not be created");
+    core_.printed.onChange([this] { InvalidateRect(hwnd, nullptr, TRUE); });
     // A menu bar that wraps onto two rows on a narrow window would push the client area down.
     RECT client{};
     GetClientRect(hwnd, &client);
@@ -247,14 +237,10 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
                               screenPixels(row.place.height)};
         const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
         auto control = std::make_unique<NativeControl>();
-        control->name = row.name;
-        control->kind = row.kind;
         control->id = nextId++;
-        control->tooltip = row.tooltip;
         control->colour = row.colour;
         control->wraps = row.wraps;
-        const char* spoken = row.accessibleName[0] != '\0' ? row.accessibleName : row.caption;
-        control->accessibleName = spoken[0] != '\0' ? spoken : row.name;
+        control->accessibleName = spokenName(row);
         control->hwnd = CreateWindowExW(exControl, classOf(row.kind), wide(row.caption).c_str(), styleOf(row), place.left,
                                         place.top, place.width, place.height, hwnd,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
@@ -280,19 +266,18 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
             tool.lpszText = tip.data();
             SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
-        controls_.push_back(std::move(control));
+        core_.controls.add(row.name, row.kind, *control);
+        owned_.push_back(std::move(control));
     }
 
     // Tab order is the order of the children: put them in the declared order.
     HWND previous = HWND_TOP;
-    for (const char* entry : spec.tabOrder) {
-        NativeControl* found = find(entry);
-        if (found == nullptr || found->hwnd == nullptr)
-            throw std::logic_error("window " + name + " has no control " + entry + " for its tab order");
-        SetWindowPos(found->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = found->hwnd;
+    const auto order = core_.controls.tabOrder(spec.tabOrder);
+    for (NativeControl* control : order) {
+        SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control->hwnd;
     }
-    if (!spec.tabOrder.empty()) firstFocus = find(spec.tabOrder.front())->hwnd;
+    if (!order.empty()) firstFocus = order.front()->hwnd;
 }
 
 // A balloon of the window's own, tracked under the box, rather than the edit control's
@@ -312,8 +297,7 @@ void NativeWindow::showCutNotice(HWND box) {
         tool.lpszText = const_cast<wchar_t*>(L"");
         SendMessageW(cutNotice_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    std::wstring text = wide("This box takes at most " + std::to_string(kTextBoxLimit) +
-                             " characters; the rest was left out.");
+    std::wstring text = wide(textBoxCutNotice());
     tool.lpszText = text.data();
     SendMessageW(cutNotice_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     RECT below{};
@@ -347,22 +331,8 @@ NativeWindow::~NativeWindow() {
     for (HFONT font : ownFonts_) DeleteObject(font);
 }
 
-NativeControl* NativeWindow::find(std::string_view wanted) {
-    for (auto& control : controls_)
-        if (control->name == wanted) return control.get();
-    return nullptr;
-}
-
-NativeControl& NativeWindow::control(std::string_view wanted, ControlKind kind) {
-    NativeControl* found = find(wanted);
-    if (found == nullptr || found->menuItem || found->kind != kind)
-        throw std::logic_error("window " + name + " has no control " + std::string(wanted) + " of the kind asked for");
-    return *found;
-}
-
 void NativeWindow::paintLines(HDC dc) {
-    const auto& lines = printed.lines();
-    if (lines.empty()) return;
+    if (core_.printed.lines().empty()) return;
     RECT client{};
     GetClientRect(hwnd, &client);
     HGDIOBJ old = SelectObject(dc, font_);
@@ -371,23 +341,19 @@ void NativeWindow::paintLines(HDC dc) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const int step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
+    const auto measure = [dc](std::u16string_view text) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wideOf(text), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
     int top = 0;
-    for (const auto& line : lines) {
-        if (top > client.bottom) break;
-        const std::wstring text = shownText(line);
-        if (text.empty()) {
+    for (const auto& lineRows : core_.printed.rows(client.right, measure)) {
+        for (const auto& row : lineRows) {
+            RECT box{0, top, client.right, top + step};
+            DrawTextW(dc, wideOf(row), static_cast<int>(row.size()), &box, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
             top += step;
-            continue;
         }
-        // A line wider than the window wraps, a word wider than it too (as an edit control
-        // breaks it), and at most three rows are shown, the last one cut with an ellipsis.
-        const UINT format = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
-        RECT needed{0, 0, client.right, 0};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format | DT_CALCRECT);
-        const int rows = std::clamp(static_cast<int>((needed.bottom + step - 1) / step), 1, kMaxRowsPerLine);
-        RECT box{0, top, client.right, top + rows * step};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_END_ELLIPSIS);
-        top += rows * step;
+        if (top > client.bottom) break;
     }
     SelectObject(dc, old);
 }
@@ -398,19 +364,21 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const int id = LOWORD(wParam);
         const int code = HIWORD(wParam);
         if (id == IDOK || id == IDCANCEL) return 0;  // Enter and Esc do nothing: no default button
-        for (auto& control : controls_) {
+        for (const auto& entry : core_.controls.entries()) {
+            NativeControl* control = entry.control;
             if (control->id != id) continue;
-            if (control->menuItem && lParam == 0 && control->clicked) runHandler(control->clicked);
-            else if (control->kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
+            const bool textBox = !entry.menuItem && entry.kind == ControlKind::TextBox;
+            if (entry.menuItem && lParam == 0 && control->clicked) runHandler(control->clicked);
+            else if (!entry.menuItem && entry.kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
                 runHandler(control->clicked);
-            else if (control->kind == ControlKind::TextBox && code == EN_MAXTEXT) {
+            else if (textBox && code == EN_MAXTEXT) {
                 // The change that follows is the cut paste's own.
                 cutPending_ = true;
                 PostMessageW(hwnd, kCutSettled, 0, 0);
                 showCutNotice(control->hwnd);
-            } else if (control->kind == ControlKind::TextBox && code == EN_CHANGE) {
+            } else if (textBox && code == EN_CHANGE) {
                 textBoxChanged(*control);
-            } else if (control->kind == ControlKind::TextBox && code == EN_KILLFOCUS) {
+            } else if (textBox && code == EN_KILLFOCUS) {
                 hideCutNotice();
             }
             return 0;
@@ -420,7 +388,7 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetBkMode(dc, TRANSPARENT);
-        for (auto& control : controls_)
+        for (auto& control : owned_)
             if (control->hwnd == reinterpret_cast<HWND>(lParam) && control->colour != nullptr)
                 SetTextColor(dc, RGB(control->colour->red, control->colour->green, control->colour->blue));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -460,19 +428,20 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
+    return std::unique_ptr<NativeWindow, NativeWindowDeleter>(new NativeWindow(spec, core));
+}
+
+void NativeWindowDeleter::operator()(NativeWindow* window) const noexcept { delete window; }
+
 }  // namespace detail
 
 // ---- The contract's operations.
 
+using detail::styleVisible;
+using detail::windowText;
+
 namespace {
-
-std::wstring windowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-bool styleVisible(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 void setVisible(HWND hwnd, bool visible) {
     // A control that is hidden while it has the focus would keep the keyboard; the focus moves on.
@@ -481,9 +450,6 @@ void setVisible(HWND hwnd, bool visible) {
 }
 
 }  // namespace
-
-Window::Window(const WindowSpec& spec) : native_(std::make_unique<detail::NativeWindow>(spec)) {}
-Window::~Window() = default;
 
 void Window::show() {
     HWND hwnd = native_->hwnd;
@@ -498,21 +464,6 @@ void Window::show() {
 
 void Window::hide() { ShowWindow(native_->hwnd, SW_HIDE); }
 bool Window::visible() const { return IsWindowVisible(native_->hwnd) != FALSE; }
-
-Button Window::button(std::string_view name) { return Button(native_->control(name, ControlKind::Button)); }
-List Window::list(std::string_view name) { return List(native_->control(name, ControlKind::List)); }
-Label Window::label(std::string_view name) { return Label(native_->control(name, ControlKind::Label)); }
-TextBox Window::textBox(std::string_view name) { return TextBox(native_->control(name, ControlKind::TextBox)); }
-
-MenuItem Window::menuItem(std::string_view name) {
-    auto* found = native_->find(name);
-    if (found == nullptr || !found->menuItem)
-        throw std::logic_error("window " + native_->name + " has no menu item " + std::string(name));
-    return MenuItem(*found);
-}
-
-card::ReportSurface& Window::surface() { return native_->printed; }
-const std::vector<std::string>& Window::printedLines() const { return native_->printed.lines(); }
 
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
 void Button::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
@@ -530,12 +481,7 @@ void List::clear() {
 int List::count() const { return static_cast<int>(SendMessageW(control_->hwnd, LB_GETCOUNT, 0, 0)); }
 std::string List::text() const {
     const int row = selectedRow();
-    if (row < 0) return {};
-    const auto length = SendMessageW(control_->hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
-    std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(control_->hwnd, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(item.data()));
-    item.resize(static_cast<std::size_t>(length));
-    return utf8(item);
+    return row < 0 ? std::string() : utf8(detail::listRow(control_->hwnd, row));
 }
 int List::selectedRow() const {
     const auto row = SendMessageW(control_->hwnd, LB_GETCURSEL, 0, 0);

@@ -1,0 +1,34 @@
+// Where the results file lives on systems without a drive C:, under the account's home folder.
+#include "card/results_file.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace korvax::card {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The account's home folder: HOME when it names one, otherwise the system's record of the
+// account. Never the working folder, which may be anywhere (or gone).
+fs::path homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && fs::path(home).is_absolute()) return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr) {
+        if (fs::path dir(account->pw_dir); dir.is_absolute()) return dir;
+    }
+    return {};
+}
+
+}  // namespace
+
+fs::path defaultResultsPath() {
+    const fs::path home = homeFolder();
+    if (home.empty()) return {};
+    return home / "Tendrel" / "korvax" / "shows.txt";
+}
+
+}  // namespace korvax::card

@@ -1,0 +1,22 @@
+# Tests of what only the Qt backend does, on its real widgets, with Qt Test.
+add_executable(qt_backend_test qt_backend_test.cpp)
+set_target_properties(qt_backend_test PROPERTIES AUTOMOC ON)
+target_link_libraries(qt_backend_test PRIVATE toolkit Qt6::Widgets Qt6::Test)
+korvax_warnings(qt_backend_test)
+add_test(NAME qt_backend_test COMMAND qt_backend_test)
+set_tests_properties(qt_backend_test PROPERTIES ENVIRONMENT "${korvax_test_environment}")
+
+# The real program on a real (virtual) X server, played through its windows with xdotool, its
+# results writes traced for their durability.
+if(NOT KORVAX_SANITIZE)
+    find_program(XVFB_PROGRAM Xvfb)
+    find_program(XDOTOOL_PROGRAM xdotool)
+    if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
+        add_test(NAME end_to_end_under_xvfb
+                 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end.sh $<TARGET_FILE:korvax-zuzizidu>
+                         ${CMAKE_BINARY_DIR}/screens)
+        set_tests_properties(end_to_end_under_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)
+    else()
+        message(STATUS "Xvfb or xdotool missing: the end-to-end test is left out")
+    endif()
+endif()
