@@ -3,6 +3,7 @@
 #include "content/federation.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace korvax::storyline {
@@ -10,133 +11,233 @@ namespace korvax::storyline {
 namespace {
 
 using card::MatchSlot;
+using card::RunCard;
 
-constexpr std::string_view kInterference = "interference from ";
+// The outcomes the rules read, as the federation's tables spell them.
+constexpr std::string_view kThroughATable = content::OtherOutcomes[0];
+constexpr std::string_view kWithAChair = content::OtherOutcomes[1];
+constexpr std::string_view kDisqualification = content::OtherOutcomes[17];
 
-// The words of a text, split at spaces.
-std::vector<std::string_view> words(std::string_view text) {
-    std::vector<std::string_view> found;
-    while (!text.empty()) {
-        const auto space = text.find(' ');
-        if (space != 0) found.push_back(text.substr(0, space));
-        if (space == std::string_view::npos) break;
-        text.remove_prefix(space + 1);
-    }
-    return found;
+// Finishing moves that belong to someone. A family's move is the whole family's; a move may
+// spell its owner's name otherwise than the roster does ("the Thundril Bomb" is Garro
+// Thundrel's), which is why owners are listed here rather than guessed from the words.
+struct Signature {
+    std::string_view move;
+    std::array<std::string_view, 2> owners;  // a second owner only for a family's move
+};
+constexpr Signature kSignatures[] = {
+    {content::FinishingMoves[6], {content::Roster[5], content::Roster[6]}},  // the Aldrecht Lounger
+    {content::FinishingMoves[10], {content::Roster[10], {}}},                 // the Thundril Bomb
+    {content::FinishingMoves[11], {content::Roster[11], {}}},                 // a Fenn Bockbuster
+};
+
+bool booked(const MatchSlot& match) {
+    return !match.winner.empty() && !match.loser.empty() && match.winner != match.loser;
 }
 
-// The wrestler whose name a finishing move carries ("the Aldrecht Lounger", "a Fenn
-// Bockbuster"): a roster name that shares a whole word with the move. Where two fit (both
-// Aldrechts), the move is taken to be the first of them in roster order who did not win with
-// it. A name spelled otherwise ("the Thundril Bomb" beside Garro Thundrel) is not his.
-std::string finisherOwner(const MatchSlot& match) {
-    if (std::find(content::FinishingMoves.begin(), content::FinishingMoves.end(), match.finish) ==
-        content::FinishingMoves.end())
-        return {};
-    const auto moveWords = words(match.finish);
-    for (std::string_view wrestler : content::Roster) {
-        if (wrestler == match.winner) continue;
-        for (auto word : words(wrestler))
-            if (std::find(moveWords.begin(), moveWords.end(), word) != moveWords.end()) return std::string(wrestler);
-    }
-    return {};
-}
-
-Proposal feud(const std::string& a, const std::string& b, std::string pitch) { return {{"Feud", a, b}, std::move(pitch)}; }
-
-// The rules, one a function: each gives what one match suggests. Kept in this order.
-using Rule = void (*)(const MatchSlot&, const std::vector<card::RunCard>&, std::vector<Proposal>&);
-
-void interference(const MatchSlot& m, const std::vector<card::RunCard>&, std::vector<Proposal>& out) {
-    if (!m.finish.starts_with(kInterference)) return;
-    const std::string x = m.finish.substr(kInterference.size());
-    if (x == m.winner || x == m.loser) return;
-    out.push_back(feud(m.loser, x, x + " cost " + m.loser + " his match against " + m.winner + ". " + m.loser +
-                                       " wants him in the ring."));
-    out.push_back({{"Alliance", m.winner, x},
-                   x + " came out to help " + m.winner + " beat " + m.loser + ". Are they in it together?"});
-}
-
-void revenge(const MatchSlot& m, const std::vector<card::RunCard>&, std::vector<Proposal>& out) {
-    if (m.finish == "by use of a chair")
-        out.push_back(feud(m.loser, m.winner, m.winner + " beat " + m.loser + " with a chair. " + m.loser + " wants revenge."));
-    else if (m.finish == "by putting his opponent through a table")
-        out.push_back(feud(m.loser, m.winner,
-                           m.winner + " put " + m.loser + " through a table. " + m.loser + " wants revenge."));
-}
-
-void disqualification(const MatchSlot& m, const std::vector<card::RunCard>&, std::vector<Proposal>& out) {
-    if (m.finish != "by DQ") return;
-    out.push_back(feud(m.winner, m.loser, m.winner + " only beat " + m.loser + " by disqualification. " + m.winner +
-                                             " wants a clean rematch."));
-}
-
-void rivalry(const MatchSlot& m, const std::vector<card::RunCard>& shows, std::vector<Proposal>& out) {
-    int meetings = 0;
+int meetings(const std::vector<RunCard>& shows, std::string_view a, std::string_view b) {
+    int met = 0;
     for (const auto& show : shows)
-        for (const auto& other : show.matches)
-            meetings += (other.winner == m.winner && other.loser == m.loser) ||
-                        (other.winner == m.loser && other.loser == m.winner);
-    if (meetings < 2) return;
-    out.push_back(feud(m.winner, m.loser, m.winner + " and " + m.loser + " keep meeting in the ring. Time to settle it."));
+        for (const auto& match : show.matches)
+            met += booked(match) && ((match.winner == a && match.loser == b) || (match.winner == b && match.loser == a));
+    return met;
 }
 
-void stolenFinisher(const MatchSlot& m, const std::vector<card::RunCard>&, std::vector<Proposal>& out) {
-    const std::string owner = finisherOwner(m);
-    if (owner.empty()) return;
-    out.push_back(feud(m.winner, owner, m.winner + " beat " + m.loser + " with " + m.finish + ". " + owner +
-                                            " wants his finisher back."));
+std::string times(int n) { return n == 1 ? "once" : n == 2 ? "twice" : std::to_string(n) + " times"; }
+
+// One rule's reading of a match. The newest show's reason for a pair is its pitch (what came
+// after answers what came before); on one show the more specific reason, of higher rank.
+struct Reason {
+    Proposal proposal;
+    int rank = 0;
+    bool aboutTheirMeeting = false;  // the pitch already speaks of the pair's own match
+    const RunCard* show = nullptr;
+};
+
+enum Rank { kRivalry, kPursuit, kDisqualified, kRevenge, kInterference, kStolenFinisher };
+
+Reason feud(const std::string& a, const std::string& b, std::string pitch, Rank rank, bool aboutTheirMeeting) {
+    return {{{std::string(kFeud), a, b}, std::move(pitch)}, rank, aboutTheirMeeting};
 }
 
-constexpr Rule kRules[] = {interference, revenge, disqualification, rivalry, stolenFinisher};
+void interference(const MatchSlot& m, std::vector<Reason>& out) {
+    const std::string x(interferer(m.finish));
+    if (x.empty() || x == m.winner || x == m.loser) return;
+    out.push_back(feud(m.loser, x, x + " cost " + m.loser + " his match against " + m.winner + ". " + m.loser +
+                                       " wants him in the ring.",
+                       kInterference, false));
+    out.push_back({{{std::string(kAlliance), m.winner, x},
+                    x + " came out to help " + m.winner + " beat " + m.loser + ". Are they in it together?"},
+                   kInterference,
+                   false});
+}
 
-// A pair from the roster, with a pitch for its kind.
-Proposal fromRoster(const std::string& a, const std::string& b, std::string_view kind) {
-    if (kind == "Alliance")
-        return {{"Alliance", a, b}, a + " and " + b + " share a locker room and a grudge against everyone else. Team them up."};
-    if (kind == "Title pursuit")
-        return {{"Title pursuit", a, b}, a + " is chasing " + b + "'s spot at the top of the card. Let him earn his shot."};
-    return feud(a, b, a + " and " + b + " have never settled who is better. Book them against each other.");
+void revenge(const MatchSlot& m, std::vector<Reason>& out) {
+    if (m.finish == kWithAChair)
+        out.push_back(feud(m.loser, m.winner, m.winner + " beat " + m.loser + " with a chair. " + m.loser + " wants revenge.",
+                           kRevenge, true));
+    else if (m.finish == kThroughATable)
+        out.push_back(feud(m.loser, m.winner,
+                           m.winner + " put " + m.loser + " through a table. " + m.loser + " wants revenge.", kRevenge, true));
+}
+
+void disqualification(const MatchSlot& m, std::vector<Reason>& out) {
+    if (m.finish != kDisqualification) return;
+    out.push_back(feud(m.winner, m.loser,
+                       m.winner + " only beat " + m.loser + " by disqualification. " + m.winner + " wants a clean rematch.",
+                       kDisqualified, true));
+}
+
+void stolenFinisher(const MatchSlot& m, std::vector<Reason>& out) {
+    for (const auto& signature : kSignatures) {
+        if (signature.move != m.finish) continue;
+        const auto& owners = signature.owners;
+        if (std::find(owners.begin(), owners.end(), m.winner) != owners.end()) return;  // his own move
+        const bool family = !owners[1].empty();
+        // Used on its owner, the owner answers; otherwise the first of the family does.
+        const bool onOwner = std::find(owners.begin(), owners.end(), m.loser) != owners.end();
+        const std::string owner(onOwner ? std::string_view(m.loser) : owners[0]);
+        const std::string whose =
+            family ? "the " + owner.substr(owner.rfind(' ') + 1) + " family's own move" : owner + "'s own move";
+        out.push_back(feud(m.winner, owner,
+                           m.winner + " beat " + m.loser + " with " + m.finish + ", " + whose + ". " + owner +
+                               " wants it back.",
+                           kStolenFinisher, onOwner));
+        return;
+    }
+}
+
+void rivalry(const MatchSlot& m, const std::vector<RunCard>& shows, std::vector<Reason>& out) {
+    const int met = meetings(shows, m.winner, m.loser);
+    if (met < 2) return;
+    out.push_back(feud(m.winner, m.loser,
+                       m.winner + " and " + m.loser + " have met " + times(met) + " on your cards. Time to settle it.",
+                       kRivalry, true));
+}
+
+// The winner of the last main event is the man on top; the winner of the match before it
+// wants his spot.
+void pursuit(const RunCard& lastShow, std::vector<Reason>& out) {
+    const MatchSlot& mainEvent = lastShow.matches[5];
+    const MatchSlot& before = lastShow.matches[4];
+    if (!booked(mainEvent) || !booked(before) || before.winner == mainEvent.winner) return;
+    const std::string show = lastShow.showName.empty() ? "the last card" : lastShow.showName;
+    out.push_back({{{std::string(kTitlePursuit), before.winner, mainEvent.winner},
+                    mainEvent.winner + " won the main event of " + show + ". " + before.winner +
+                        " won the match before it and wants the spot at the top."},
+                   kPursuit,
+                   false});
+}
+
+std::pair<std::string, std::string> pairOf(const Storyline& s) { return std::minmax(s.first, s.second); }
+
+// The pitch says what the cards say of the pair's meetings, when its own reason does not.
+std::string withMeetings(Reason reason, const std::vector<RunCard>& shows) {
+    const auto& s = reason.proposal.storyline;
+    const int met = meetings(shows, s.first, s.second);
+    if (met >= 2 && reason.rank != kRivalry) return reason.proposal.pitch + " They have met " + times(met) + " on your cards.";
+    if (met == 1 && !reason.aboutTheirMeeting) return reason.proposal.pitch + " They have met once on your cards.";
+    return reason.proposal.pitch;
+}
+
+// The main event's winner of the last card run, if it had one.
+std::string_view manOnTop(const std::vector<RunCard>& shows) {
+    if (shows.empty() || !booked(shows.back().matches.back())) return {};
+    return shows.back().matches.back().winner;
+}
+
+Proposal fromRoster(const Storyline& s, const std::vector<RunCard>& shows) {
+    const int met = meetings(shows, s.first, s.second);
+    const std::string both = s.first + " and " + s.second;
+    std::string pitch;
+    if (s.kind == kTitlePursuit)
+        pitch = s.second + " won the last main event. " + s.first + " wants his spot at the top.";
+    else if (s.kind == kAlliance)
+        pitch = met == 0 ? both + " have never faced each other on your cards. Team them up."
+                         : both + " have met " + times(met) + " on your cards and know each other's moves. Team them up.";
+    else
+        pitch = met == 0 ? both + " have never met on your cards. Book them against each other."
+                         : both + " have met " + times(met) + " on your cards. Book the one that settles it.";
+    return {s, std::string(kFromTheRoster) + pitch};
 }
 
 }  // namespace
 
-std::vector<Proposal> proposalsFrom(const std::vector<card::RunCard>& shows, const Storylines& current) {
-    std::vector<Proposal> proposals;
+std::vector<Proposal> proposalsFrom(const std::vector<RunCard>& shows, const Storylines& current) {
+    std::vector<Reason> chosen;  // one a pair, in the order the pairs were first suggested
     for (auto show = shows.rbegin(); show != shows.rend(); ++show) {
+        const bool last = show == shows.rbegin();
         for (auto match = show->matches.rbegin(); match != show->matches.rend(); ++match) {
-            if (match->winner.empty() || match->loser.empty() || match->winner == match->loser) continue;
-            std::vector<Proposal> suggested;
-            for (Rule rule : kRules) rule(*match, shows, suggested);
-            for (auto& proposal : suggested) {
-                const auto& s = proposal.storyline;
-                if (current.hasPair(s.first, s.second)) continue;
-                const bool known = std::any_of(proposals.begin(), proposals.end(), [&](const Proposal& p) {
-                    return p.storyline.kind == s.kind && p.storyline.samePair(s.first, s.second);
-                });
-                if (!known) proposals.push_back(std::move(proposal));
+            if (!booked(*match)) continue;
+            std::vector<Reason> reasons;
+            interference(*match, reasons);
+            revenge(*match, reasons);
+            disqualification(*match, reasons);
+            stolenFinisher(*match, reasons);
+            rivalry(*match, shows, reasons);
+            if (last && match == show->matches.rbegin() + 1) pursuit(*show, reasons);
+            for (auto& reason : reasons) {
+                const auto& s = reason.proposal.storyline;
+                if (current.hasPair(s.first, s.second) || current.resting(s.first, s.second, shows.size())) continue;
+                reason.show = &*show;
+                auto same = std::find_if(chosen.begin(), chosen.end(),
+                                         [&](const Reason& r) { return pairOf(r.proposal.storyline) == pairOf(s); });
+                if (same == chosen.end()) chosen.push_back(std::move(reason));
+                else if (same->show == reason.show && reason.rank > same->rank) *same = std::move(reason);
             }
         }
     }
+    std::vector<Proposal> proposals;
+    for (auto& reason : chosen) proposals.push_back({reason.proposal.storyline, withMeetings(reason, shows)});
     return proposals;
 }
 
-std::optional<Proposal> ProposalGenerator::next(const std::vector<card::RunCard>& shows, const Storylines& current) {
-    for (auto& proposal : proposalsFrom(shows, current))
-        if (handedOut_.insert(describe(proposal.storyline)).second) return proposal;
+bool ProposalGenerator::eligible(const Storyline& s, const std::vector<RunCard>& shows, const Storylines& current) const {
+    const auto pair = pairOf(s);
+    if (current.hasPair(s.first, s.second) || current.resting(s.first, s.second, shows.size())) return false;
+    if (handedOut_.count({pair, s.kind}) != 0) return false;
+    const auto last = lastKind_.find(pair);
+    return last == lastKind_.end() || last->second.first == s.kind || last->second.second != shows.size();
+}
 
-    // Nothing new from the shows: a free pair from the roster, and a kind, drawn at random.
-    std::vector<std::pair<std::size_t, std::size_t>> free;
-    for (std::size_t a = 0; a < content::Roster.size(); ++a)
-        for (std::size_t b = a + 1; b < content::Roster.size(); ++b)
-            if (!current.hasPair(std::string(content::Roster[a]), std::string(content::Roster[b]))) free.emplace_back(a, b);
-    if (free.empty()) return std::nullopt;
+bool ProposalGenerator::handOut(const Storyline& s, std::size_t showsRun) {
+    const auto pair = pairOf(s);
+    if (!handedOut_.insert({pair, s.kind}).second) return false;
+    lastKind_[pair] = {s.kind, showsRun};
+    return true;
+}
+
+std::optional<Proposal> ProposalGenerator::next(const std::vector<RunCard>& shows, const Storylines& current) {
+    for (auto& proposal : proposalsFrom(shows, current))
+        if (eligible(proposal.storyline, shows, current) && handOut(proposal.storyline, shows.size())) return proposal;
+
+    // Nothing new from the shows: a pair from the roster, drawn at random. Feuds and alliances
+    // for any pair; a pursuit only of the man who won the last main event.
+    std::vector<Storyline> open;
+    const std::string_view top = manOnTop(shows);
+    for (std::size_t a = 0; a < content::Roster.size(); ++a) {
+        for (std::size_t b = a + 1; b < content::Roster.size(); ++b) {
+            const std::string first(content::Roster[a]), second(content::Roster[b]);
+            for (std::string_view kind : {kFeud, kAlliance})
+                if (Storyline s{std::string(kind), first, second}; eligible(s, shows, current)) open.push_back(std::move(s));
+            if (first == top || second == top) {
+                Storyline s{std::string(kTitlePursuit), first == top ? second : first, std::string(top)};
+                if (eligible(s, shows, current)) open.push_back(std::move(s));
+            }
+        }
+    }
+    if (open.empty()) return std::nullopt;
     // The engine's raw output, not a distribution: its numbers are the same on every platform.
-    const auto [a, b] = free[engine_() % free.size()];
-    const bool swap = engine_() % 2 == 1;
-    const auto kind = StorylineKinds[engine_() % StorylineKinds.size()];
-    const std::string first(content::Roster[swap ? b : a]), second(content::Roster[swap ? a : b]);
-    return fromRoster(first, second, kind);
+    Storyline drawn = open[engine_() % open.size()];
+    if (drawn.kind != kTitlePursuit && engine_() % 2 == 1) std::swap(drawn.first, drawn.second);
+    handOut(drawn, shows.size());
+    return fromRoster(drawn, shows);
+}
+
+std::string nothingToPropose(const Storylines& current) {
+    const std::size_t pairs = content::Roster.size() * (content::Roster.size() - 1) / 2;
+    if (current.current().size() >= pairs) return "Every pair on the roster already has a storyline.";
+    return "Every storyline the cards and the roster suggest has been proposed. Run another card for new angles.";
 }
 
 }  // namespace korvax::storyline

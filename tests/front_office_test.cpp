@@ -367,14 +367,20 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     EXPECT_EQ(drive::text(w, "lblProposal"), "");
     EXPECT_FALSE(w.button("cmdStartProposal").visible());
 
-    // A card with the pair adds a chapter, seen at once in the open storyline window.
+    // A refusal is said until the player does something else: here, runs a card.
+    ASSERT_TRUE(drive::click(w, "cmdEndStory"));
+    EXPECT_EQ(storyStatus(), "Pick a storyline to end.");
+
+    // A card with the pair adds a chapter, seen at once in the open storyline window; nights
+    // count every card run this game.
     runCard({{12, 2, 32}, {5, 6, 0}});
+    EXPECT_EQ(storyStatus(), "");
     EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night One: JRZ def Ulvar Crowdis by DQ"}));
+              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night 3: JRZ def Ulvar Crowdis by DQ"}));
     runCard({{2, 12, 14}});
     EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night One: JRZ def Ulvar Crowdis by DQ",
-                     "    Night Two: Ulvar Crowdis def JRZ by the Nightfall"}));
+              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night 3: JRZ def Ulvar Crowdis by DQ",
+                     "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 
     // A chapter's row stands for its storyline: ending it ends the storyline.
     drive::pick(w, "lstStories", 2);

@@ -101,37 +101,59 @@ struct Model {
     std::array<int, 3> storyPicks{-1, -1, -1};
     struct Story {
         std::string line, first, second;
+        bool alliance = false;
         std::size_t since;  // cards run before it started
     };
     std::vector<Story> stories;
-    std::vector<std::array<Slot, 6>> cardsRun;
+    struct CardRun {
+        std::string showName;
+        std::array<Slot, 6> matches;
+    };
+    std::vector<CardRun> cardsRun;
     korvax::card::RatingSource ratings;
 
-    // The storyline list: each storyline, then a line for every match between its pair run since.
+    // What a match tells of a storyline: a match between its pair, or one of them coming out in
+    // the other's match (to help him in an alliance, against him otherwise).
+    static std::string told(const Story& story, const Slot& match) {
+        const auto inPair = [&](const std::string& who) { return who == story.first || who == story.second; };
+        if (match.winner.empty() || match.loser.empty() || match.winner == match.loser) return {};
+        if (inPair(match.winner) && inPair(match.loser)) {
+            const std::string by = match.finish.empty() ? ""
+                                   : match.finish.starts_with("by ") ? " " + match.finish
+                                                                    : " by " + match.finish;
+            return match.winner + " def " + match.loser + by;
+        }
+        const std::string prefix = "interference from ";
+        if (!match.finish.starts_with(prefix)) return {};
+        const std::string helper = match.finish.substr(prefix.size());
+        if (!inPair(helper) || helper == match.winner || helper == match.loser) return {};
+        const std::string& mate = helper == story.first ? story.second : story.first;
+        if (story.alliance && mate == match.winner) return helper + " helped " + match.winner + " beat " + match.loser;
+        if (!story.alliance && mate == match.loser)
+            return helper + " cost " + match.loser + " his match against " + match.winner;
+        return {};
+    }
+
+    // The storyline list: each storyline, then a line for every night since it started on
+    // which something happened between its pair.
     std::pair<Lines, std::vector<std::size_t>> storyRows() const {
-        static const char* nights[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
-                                       "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen",
-                                       "Seventeen", "Eighteen", "Nineteen", "Twenty"};
         Lines rows;
         std::vector<std::size_t> owners;
         for (std::size_t i = 0; i < stories.size(); ++i) {
             const auto& story = stories[i];
             rows.push_back(story.line);
             owners.push_back(i);
-            std::size_t night = 0;
-            for (std::size_t card = story.since; card < cardsRun.size(); ++card)
-                for (const auto& match : cardsRun[card]) {
-                    const bool pair = (match.winner == story.first && match.loser == story.second) ||
-                                      (match.winner == story.second && match.loser == story.first);
-                    if (!pair) continue;
-                    ++night;
-                    const std::string by = match.finish.empty() ? ""
-                                           : match.finish.starts_with("by ") ? " " + match.finish
-                                                                            : " by " + match.finish;
-                    rows.push_back("    Night " + (night <= 20 ? std::string(nights[night - 1]) : std::to_string(night)) +
-                                   ": " + match.winner + " def " + match.loser + by);
-                    owners.push_back(i);
+            for (std::size_t card = story.since; card < cardsRun.size(); ++card) {
+                std::string night;
+                for (const auto& match : cardsRun[card].matches) {
+                    const std::string happened = told(story, match);
+                    if (!happened.empty()) night += (night.empty() ? "" : "; ") + happened;
                 }
+                if (night.empty()) continue;
+                const std::string& name = cardsRun[card].showName;
+                rows.push_back("    Night " + std::to_string(card + 1) + (name.empty() ? "" : ", " + name) + ": " + night);
+                owners.push_back(i);
+            }
         }
         return {rows, owners};
     }
@@ -240,7 +262,7 @@ private:
             m.report.insert(m.report.end(),
                             {"Show ratings;", "Korvax  " + number(own) + " ", "Draymor  " + number(rival) + " "});
             expectedFile = "\"Korvax\"," + number(own) + "\r\n\"Draymor\"," + number(rival) + "\r\n";
-            m.cardsRun.push_back(m.booked);
+            m.cardsRun.push_back({m.showName, m.booked});
             break;
         }
         case Kind::Back:
@@ -300,7 +322,7 @@ private:
                     return true;
             const char* kinds[] = {"Feud", "Alliance", "Title pursuit"};
             m.stories.push_back({std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second, first,
-                                 second, m.cardsRun.size()});
+                                 second, k == 1, m.cardsRun.size()});
             break;
         }
         case Kind::EndStory: {

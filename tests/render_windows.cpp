@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 namespace drive = korvax::toolkit::testing;
 using korvax::toolkit::Window;
 using korvax::windows::Form2;
@@ -142,33 +145,55 @@ TEST(RenderWindows, FrontOffice) {
 
 namespace {
 
-// The storyline tool in use: a proposal on screen, then a storyline with many chapters.
-TEST(RenderWindows, StorylineGenerator) {
-    korvax::card::RatingSource source;
-    TempFolder folder;
-    DialogScript dialogs;
-    const auto title = korvax::windows::startUp({folder.path() / "shows.txt", source, 3});
-    auto& t = title->window();
-    ASSERT_TRUE(drive::click(t, "cmdRun"));
-    auto& generator = title->cardGenerator().get()->window();
-    // Nollan Driftmoor (14) and Tavrik Brannoch (0) meet in every match, Ulvar Aldrecht (6)
-    // interfering: the longest names the roster has.
-    auto runCard = [&] {
-        for (int n = 1; n <= 6; ++n) {
-            drive::pick(generator, "List1", n % 2 == 0 ? 14 : 0);
-            drive::pick(generator, "List2", n % 2 == 0 ? 0 : 14);
-            drive::pick(generator, "List4", 23);
-            ASSERT_TRUE(drive::click(generator, Form2::setMatchButton(n)));
+using Matches = std::array<std::array<int, 3>, 6>;  // winner, loser and finish rows of six matches
+
+// A game started as the program starts it, keeping its results in a folder of its own.
+class RenderGame : public ::testing::Test {
+protected:
+    void start(std::uint32_t storylineSeed) {
+        title = korvax::windows::startUp({folder.path() / "shows.txt", source, storylineSeed});
+    }
+    Window& titleWindow() { return title->window(); }
+    // Books the six matches under that show name, runs the card and goes back to the title.
+    void runCard(const Matches& matches, const char* name = "") {
+        ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+        auto& generator = title->cardGenerator().get()->window();
+        drive::paste(generator, "txtshowname", name);
+        for (int n = 0; n < 6; ++n) {
+            const auto& match = matches[static_cast<std::size_t>(n)];
+            drive::pick(generator, "List1", match[0]);
+            drive::pick(generator, "List2", match[1]);
+            drive::pick(generator, "List4", match[2]);
+            ASSERT_TRUE(drive::click(generator, Form2::setMatchButton(n + 1)));
         }
         ASSERT_TRUE(drive::click(generator, "cmdRunCard"));
         ASSERT_TRUE(drive::click(generator, "cmdback"));
-        ASSERT_TRUE(drive::click(t, "cmdRun"));
-    };
-    runCard();
-    ASSERT_TRUE(drive::click(t, "cmdBusiness"));
-    ASSERT_TRUE(drive::click(title->business().get()->window(), "cmdStoryline"));
-    auto& stories = title->business().get()->storylines().get()->window();
-    ASSERT_TRUE(drive::waitUntilExposed(stories));
+    }
+    Window& storylines() {
+        if (title->business().get() == nullptr || !title->business().get()->window().visible()) {
+            EXPECT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
+        }
+        EXPECT_TRUE(drive::click(title->business().get()->window(), "cmdStoryline"));
+        auto& stories = title->business().get()->storylines().get()->window();
+        EXPECT_TRUE(drive::waitUntilExposed(stories));
+        return stories;
+    }
+
+    korvax::card::RatingSource source;
+    TempFolder folder;
+    DialogScript dialogs;
+    std::unique_ptr<korvax::windows::Form1> title;
+};
+
+// The storyline tool in use: a proposal on screen, then a storyline with many chapters.
+TEST_F(RenderGame, StorylineGenerator) {
+    start(3);
+    // Nollan Driftmoor (14) and Tavrik Brannoch (0) meet in every match, Ulvar Aldrecht (6)
+    // interfering: the longest names the roster has.
+    Matches matches{};
+    for (std::size_t n = 0; n < 6; ++n) matches[n] = n % 2 == 1 ? std::array{14, 0, 23} : std::array{0, 14, 23};
+    runCard(matches);
+    auto& stories = storylines();
     ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
     captionsFit(stories);
     save(stories, "storylines-proposal");
@@ -177,10 +202,59 @@ TEST(RenderWindows, StorylineGenerator) {
     drive::pick(stories, "lstOpponent", 0);
     drive::pick(stories, "lstKind", 2);
     ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
-    for (int i = 0; i < 3; ++i) runCard();
+    for (int i = 0; i < 3; ++i) runCard(matches);
     captionsFit(stories);
     save(stories, "storylines-chapters");
-    EXPECT_GT(stories.list("lstStories").count(), 12);
+    // Two storylines, each with a chapter for each of the three nights since they started.
+    EXPECT_EQ(stories.list("lstStories").count(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A game of five varied cards with two storylines started after the third, then thirty
+// Generates: every proposal's text is kept beside the picture, and none comes twice.
+TEST_F(RenderGame, StorylinesAfterFiveCards) {
+    start(8);
+    // Roster rows: Tavrik Brannoch 0, Olem Pellard 1, Vexen 3, Dunmar Aldrecht 5, Ulvar Aldrecht 6,
+    // Rulf Querrow 7, Edrik Colvane 8, Wrenfold 9, Garro Thundrel 10, Fenn Quistor 11, JRZ 12,
+    // Vell Brimsby 13, Nollan Driftmoor 14. Finish rows: the Rivetgun 4, the Aldrecht Lounger 6,
+    // the Thundril Bomb 10, the Nightfall 14, table 15, chair 16, interference 17 + roster row, DQ 32.
+    const std::pair<const char*, Matches> cards[] = {
+        {"Korvax Rampage", {{{3, 12, 16}, {0, 1, 29}, {10, 9, 10}, {13, 14, 15}, {5, 7, 6}, {6, 8, 14}}}},
+        {"Night of Champions", {{{12, 3, 32}, {9, 11, 4}, {1, 0, 14}, {7, 8, 17 + 13}, {14, 13, 16}, {3, 5, 14}}}},
+        {"Gravemill Brawl", {{{11, 12, 6}, {8, 7, 14}, {0, 1, 4}, {13, 3, 17 + 9}, {9, 10, 32}, {12, 0, 14}}}},
+        {"Draymor Week", {{{3, 12, 14}, {5, 6, 6}, {14, 9, 17 + 5}, {9, 10, 4}, {1, 7, 15}, {0, 3, 4}}}},
+        {"Korvax Rampage", {{{12, 9, 14}, {7, 13, 14}, {6, 5, 14}, {8, 10, 17 + 9}, {11, 1, 32}, {3, 0, 14}}}},
+    };
+    for (int i = 0; i < 3; ++i) runCard(cards[i].second, cards[i].first);
+    // Two storylines proposed by the first three cards, then two more cards for their chapters.
+    auto& stories = storylines();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
+        ASSERT_TRUE(drive::click(stories, "cmdStartProposal"));
+    }
+    for (int i = 3; i < 5; ++i) runCard(cards[i].second, cards[i].first);
+
+    std::filesystem::create_directories(kScreens);
+    std::ofstream told(kScreens / "storylines-thirty-generates.txt");
+    std::set<std::string> proposed;
+    for (int i = 1; i <= 30; ++i) {
+        ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
+        const std::string text = drive::text(stories, "lblProposal");
+        told << i << ". " << text << '\n';
+        EXPECT_TRUE(proposed.insert(text.substr(0, text.find(". "))).second) << "proposed again: " << text;
+        if (i == 3) {
+            ASSERT_TRUE(drive::click(stories, "cmdStartProposal"));
+        }
+    }
+    ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
+    captionsFit(stories);
+    save(stories, "storylines-after-five-cards");
+    std::ofstream listed(kScreens / "storylines-after-five-cards.txt");
+    listed << drive::text(stories, "lblProposal") << '\n';
+    for (const auto& row : drive::items(stories, "lstStories")) listed << row << '\n';
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "content/federation.h"
 
+#include <map>
 #include <ostream>
+#include <set>
 
 using namespace korvax::storyline;
 
@@ -82,11 +84,28 @@ namespace {
 
 using korvax::card::MatchSlot;
 using korvax::card::RunCard;
+using korvax::content::FinishingMoves;
+using korvax::content::OtherOutcomes;
+using korvax::content::Roster;
 
-RunCard card(std::vector<MatchSlot> matches) {
-    RunCard run{"Night", {}};
+// The finishes the rows use, from the tables, as the card generator books them.
+const std::string kNightfall(FinishingMoves[14]), kRivetgun(FinishingMoves[4]), kLounger(FinishingMoves[6]),
+    kThundrilBomb(FinishingMoves[10]), kBockbuster(FinishingMoves[11]), kTable(OtherOutcomes[0]),
+    kChair(OtherOutcomes[1]), kDQ(OtherOutcomes[17]);
+std::string interferenceFrom(const char* wrestler) { return "interference from " + std::string(wrestler); }
+
+// A card whose matches fill slots 1, 2, ... in order; the main event (slot 6) only when six
+// are given.
+RunCard card(std::vector<MatchSlot> matches, std::string name = "Korvax Rampage") {
+    RunCard run{std::move(name), {}};
     for (std::size_t i = 0; i < matches.size(); ++i) run.matches[i] = matches[i];
     return run;
+}
+
+std::vector<std::string> described(const std::vector<Proposal>& proposals) {
+    std::vector<std::string> names;
+    for (const auto& proposal : proposals) names.push_back(describe(proposal.storyline));
+    return names;
 }
 
 struct ProposalCase {
@@ -97,39 +116,54 @@ struct ProposalCase {
     friend void PrintTo(const ProposalCase& c, std::ostream* os) { *os << c.name; }
 };
 
+const std::vector<MatchSlot> kFullCard{{"Vexen", "JRZ", kNightfall},          {"Wrenfold", "Olem Pellard", kRivetgun},
+                                       {"Fenn Quistor", "Rulf Querrow", kNightfall}, {},
+                                       {"Vexen", "Wrenfold", kNightfall},    {"Tavrik Brannoch", "Edrik Colvane", kRivetgun}};
+
 const ProposalCase kProposalCases[] = {
     {"NoShowsNoProposals", {}, {}, {}},
-    {"AClean finishSuggestsNothing", {card({{"Vexen", "JRZ", "the Nightfall"}})}, {}, {}},
-    {"InterferenceCostsTheLoserAndMayJoinTheWinner",
-     {card({{"JRZ", "Vexen", "interference from Ulvar Crowdis"}})}, {},
+    {"ACleanFinishSuggestsNothing", {card({{"Vexen", "JRZ", kNightfall}})}, {}, {}},
+    {"InterferenceCostsTheLoserAndMayJoinTheWinner", {card({{"JRZ", "Vexen", interferenceFrom("Ulvar Crowdis")}})}, {},
      {"Feud: Vexen vs Ulvar Crowdis", "Alliance: JRZ and Ulvar Crowdis"}},
-    {"InterferenceByOneOfThePairSuggestsNothing", {card({{"JRZ", "Vexen", "interference from JRZ"}})}, {}, {}},
-    {"AChairOrATableAsksForRevenge",
-     {card({{"Wrenfold", "Vexen", "by use of a chair"}, {"JRZ", "Olem Pellard", "by putting his opponent through a table"}})},
-     {}, {"Feud: Olem Pellard vs JRZ", "Feud: Vexen vs Wrenfold"}},
-    {"ADisqualificationAsksForACleanRematch", {card({{"Vexen", "JRZ", "by DQ"}})}, {}, {"Feud: Vexen vs JRZ"}},
-    {"TwoMeetingsOnOneCardAreARivalry",
-     {card({{"Vexen", "JRZ", "the Nightfall"}, {"JRZ", "Vexen", "the Rivetgun"}})}, {}, {"Feud: JRZ vs Vexen"}},
+    {"InterferenceByOneOfThePairSuggestsNothing", {card({{"JRZ", "Vexen", interferenceFrom("JRZ")}})}, {}, {}},
+    {"AChairOrATableAsksForRevenge", {card({{"Wrenfold", "Vexen", kChair}, {"JRZ", "Olem Pellard", kTable}})}, {},
+     {"Feud: Olem Pellard vs JRZ", "Feud: Vexen vs Wrenfold"}},
+    {"ADisqualificationAsksForACleanRematch", {card({{"Vexen", "JRZ", kDQ}})}, {}, {"Feud: Vexen vs JRZ"}},
+    {"TwoMeetingsOnOneCardAreARivalry", {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kRivetgun}})}, {},
+     {"Feud: JRZ vs Vexen"}},
     {"TwoMeetingsOnTwoCardsAreARivalry",
-     {card({{"Vexen", "JRZ", "the Nightfall"}}), card({{"Wrenfold", "Olem Pellard", "the Rivetgun"}, {"Vexen", "JRZ", "the Nightfall"}})},
+     {card({{"Vexen", "JRZ", kNightfall}}), card({{"Wrenfold", "Olem Pellard", kRivetgun}, {"Vexen", "JRZ", kNightfall}})},
      {}, {"Feud: Vexen vs JRZ"}},
-    {"AFinisherCarryingAnothersName",
-     {card({{"Vexen", "JRZ", "a Fenn Bockbuster"}})}, {}, {"Feud: Vexen vs Fenn Quistor"}},
-    // Both Aldrechts fit the Lounger: the first in roster order who did not win with it.
-    {"TheAldrechtLoungerIsDunmarsUnlessHeUsedIt",
-     {card({{"Vexen", "JRZ", "the Aldrecht Lounger"}, {"Dunmar Aldrecht", "JRZ", "the Aldrecht Lounger"}})}, {},
-     {"Feud: Dunmar Aldrecht vs Ulvar Aldrecht", "Feud: Vexen vs Dunmar Aldrecht"}},
-    {"ANameSpelledOtherwiseIsNotHis", {card({{"Vexen", "JRZ", "the Thundril Bomb"}})}, {}, {}},
+    {"AFinisherCarryingAnothersName", {card({{"Vexen", "JRZ", kBockbuster}})}, {}, {"Feud: Vexen vs Fenn Quistor"}},
+    {"TheThundrilBombIsGarroThundrels", {card({{"Vexen", "JRZ", kThundrilBomb}})}, {}, {"Feud: Vexen vs Garro Thundrel"}},
+    {"HisOwnFinisherIsNoTheft", {card({{"Garro Thundrel", "JRZ", kThundrilBomb}})}, {}, {}},
+    {"TheLoungerIsTheWholeFamilys",
+     {card({{"Ulvar Aldrecht", "JRZ", kLounger}, {"Dunmar Aldrecht", "Vexen", kLounger}})}, {}, {}},
+    {"TheLoungerStolenFromTheFamilyIsAnsweredByItsFirst", {card({{"Vexen", "JRZ", kLounger}})}, {},
+     {"Feud: Vexen vs Dunmar Aldrecht"}},
+    {"TheLoungerUsedOnAnAldrechtIsHisToAnswer", {card({{"Vexen", "Ulvar Aldrecht", kLounger}})}, {},
+     {"Feud: Vexen vs Ulvar Aldrecht"}},
+    {"TheMostSpecificReasonWinsForAPair",
+     {card({{"Garro Thundrel", "Vexen", kDQ}, {"Vexen", "Garro Thundrel", kThundrilBomb}})}, {},
+     {"Feud: Vexen vs Garro Thundrel"}},
+    {"APairComesWithOneKindOnly",
+     {card({{"Wrenfold", "JRZ", kDQ}, {"JRZ", "Vexen", interferenceFrom("Wrenfold")}})}, {},
+     {"Feud: Vexen vs Wrenfold", "Alliance: JRZ and Wrenfold"}},
+    {"OnOneCardTheMostSpecificWinsAcrossCardsTheNewest",
+     {card({{"Vexen", "JRZ", kChair}}), card({{"JRZ", "Vexen", kNightfall}, {"Wrenfold", "Vexen", kDQ}})}, {},
+     {"Feud: Wrenfold vs Vexen", "Feud: JRZ vs Vexen"}},
+    {"NamesInEitherOrderAreOnePair", {card({{"Vexen", "JRZ", kDQ}, {"JRZ", "Vexen", kChair}})}, {},
+     {"Feud: Vexen vs JRZ"}},
+    {"TheWinnerOfTheLastMainEventIsChased", {card(kFullCard)}, {},
+     {"Title pursuit: Vexen vs Tavrik Brannoch"}},
+    {"OnlyTheLastMainEventCounts", {card(kFullCard), card({{"Olem Pellard", "Rulf Querrow", kNightfall}})}, {}, {}},
     {"NewestShowFirstThenTheMainEventFirst",
-     {card({{"Vexen", "JRZ", "by DQ"}}), card({{"Olem Pellard", "Wrenfold", "by DQ"}, {"Edrik Colvane", "Rulf Querrow", "by DQ"}})},
-     {}, {"Feud: Edrik Colvane vs Rulf Querrow", "Feud: Olem Pellard vs Wrenfold", "Feud: Vexen vs JRZ"}},
+     {card({{"Vexen", "JRZ", kDQ}}), card({{"Olem Pellard", "Wrenfold", kDQ}, {"Edrik Colvane", "Rulf Querrow", kDQ}})}, {},
+     {"Feud: Edrik Colvane vs Rulf Querrow", "Feud: Olem Pellard vs Wrenfold", "Feud: Vexen vs JRZ"}},
     {"EmptySlotsAndAWrestlerAgainstHimselfSuggestNothing",
-     {card({{"", "JRZ", "by DQ"}, {"Vexen", "", "by DQ"}, {"Vexen", "Vexen", "by use of a chair"}, {}})}, {}, {}},
-    {"APairWithAStorylineIsNotProposedAgain",
-     {card({{"JRZ", "Vexen", "interference from Ulvar Crowdis"}})}, {{"Title pursuit", "Ulvar Crowdis", "Vexen"}},
-     {"Alliance: JRZ and Ulvar Crowdis"}},
-    {"APairIsProposedOnceAKind",
-     {card({{"Vexen", "JRZ", "by DQ"}}), card({{"Vexen", "JRZ", "by DQ"}})}, {}, {"Feud: Vexen vs JRZ"}},
+     {card({{"", "JRZ", kDQ}, {"Vexen", "", kDQ}, {"Vexen", "Vexen", kChair}, {}})}, {}, {}},
+    {"APairWithAStorylineIsNotProposed", {card({{"JRZ", "Vexen", interferenceFrom("Ulvar Crowdis")}})},
+     {{"Title pursuit", "Ulvar Crowdis", "Vexen"}}, {"Alliance: JRZ and Ulvar Crowdis"}},
 };
 
 class ProposalRules : public ::testing::TestWithParam<ProposalCase> {};
@@ -137,39 +171,131 @@ class ProposalRules : public ::testing::TestWithParam<ProposalCase> {};
 TEST_P(ProposalRules, FollowWhatHappenedInTheRing) {
     Storylines current;
     for (const auto& storyline : GetParam().current) ASSERT_EQ(current.start(storyline), "");
-    std::vector<std::string> proposed;
-    for (const auto& proposal : proposalsFrom(GetParam().shows, current)) {
-        proposed.push_back(describe(proposal.storyline));
-        EXPECT_FALSE(proposal.pitch.empty());
-    }
-    EXPECT_EQ(proposed, GetParam().expected);
+    const auto proposals = proposalsFrom(GetParam().shows, current);
+    EXPECT_EQ(described(proposals), GetParam().expected);
+    for (const auto& proposal : proposals) EXPECT_FALSE(proposal.pitch.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProposalRules, ::testing::ValuesIn(kProposalCases), [](const auto& row) {
-    std::string name = row.param.name;
-    std::erase(name, ' ');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, ProposalRules, ::testing::ValuesIn(kProposalCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Proposals, PitchesTellWhatHappened) {
-    const auto proposals = proposalsFrom({card({{"JRZ", "Vexen", "interference from Ulvar Crowdis"}})}, {});
+struct PitchCase {
+    const char* name;
+    std::vector<RunCard> shows;
+    std::string pitch;  // of the first proposal
+    friend void PrintTo(const PitchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const PitchCase kPitchCases[] = {
+    {"Interference", {card({{"JRZ", "Vexen", interferenceFrom("Ulvar Crowdis")}})},
+     "Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in the ring."},
+    {"AnInterfererWhoMetHisVictimSaysSo",
+     {card({{"Vexen", "Ulvar Crowdis", kNightfall}}), card({{"JRZ", "Vexen", interferenceFrom("Ulvar Crowdis")}})},
+     "Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in the ring. They have met once on your cards."},
+    {"ARematchAfterThreeMeetingsSaysSo",
+     {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kRivetgun}}), card({{"Vexen", "JRZ", kDQ}})},
+     "Vexen only beat JRZ by disqualification. Vexen wants a clean rematch. They have met 3 times on your cards."},
+    {"ARivalryCountsItsMeetings", {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kRivetgun}})},
+     "JRZ and Vexen have met twice on your cards. Time to settle it."},
+    {"ASignatureMove", {card({{"Vexen", "JRZ", kThundrilBomb}})},
+     "Vexen beat JRZ with the Thundril Bomb, Garro Thundrel's own move. Garro Thundrel wants it back."},
+    {"AFamilysMove", {card({{"Vexen", "JRZ", kLounger}})},
+     "Vexen beat JRZ with the Aldrecht Lounger, the Aldrecht family's own move. Dunmar Aldrecht wants it back."},
+    {"APursuitNamesTheShow", {card(kFullCard, "Korvax Rampage 2")},
+     "Tavrik Brannoch won the main event of Korvax Rampage 2. Vexen won the match before it and wants the spot at the "
+     "top."},
+    {"ALaterMeetingAnswersAnOlderGrudge", {card({{"Vexen", "JRZ", kChair}}), card({{"JRZ", "Vexen", kNightfall}})},
+     "JRZ and Vexen have met twice on your cards. Time to settle it."},
+};
+
+class Pitches : public ::testing::TestWithParam<PitchCase> {};
+
+TEST_P(Pitches, AgreeWithTheCards) {
+    const auto proposals = proposalsFrom(GetParam().shows, {});
     ASSERT_FALSE(proposals.empty());
-    EXPECT_EQ(proposals.front().pitch, "Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in the ring.");
+    EXPECT_EQ(proposals.front().pitch, GetParam().pitch);
 }
 
-TEST(Proposals, TheGeneratorHandsEachOutOnceThenDrawsFromTheRoster) {
-    const std::vector<RunCard> shows{card({{"Vexen", "JRZ", "by DQ"}})};
+INSTANTIATE_TEST_SUITE_P(Cases, Pitches, ::testing::ValuesIn(kPitchCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Five varied cards, then Generate as often as a promoter clicks: the shows' proposals come
+// first, then the roster's, each saying so; no proposal comes twice, in either order of its
+// names; no pair comes with two kinds while no card has been run.
+TEST(Proposals, ThirtyGeneratesNeverRepeat) {
+    const std::vector<RunCard> shows{
+        card({{"Vexen", "JRZ", kChair}, {"Tavrik Brannoch", "Olem Pellard", interferenceFrom("JRZ")}}),
+        card({{"JRZ", "Vexen", kDQ}, {"Garro Thundrel", "Wrenfold", kThundrilBomb}}),
+        card({{"Vexen", "Dunmar Aldrecht", kLounger}, {"Vell Brimsby", "Nollan Driftmoor", kTable}}),
+        card({{"Olem Pellard", "Tavrik Brannoch", kNightfall}, {"Olem Pellard", "Tavrik Brannoch", kRivetgun}}),
+        card(kFullCard),
+    };
     Storylines current;
-    ProposalGenerator generator(7);
-    const auto first = generator.next(shows, current);
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(describe(first->storyline), "Feud: Vexen vs JRZ");
-    for (int i = 0; i < 50; ++i) {
-        const auto more = generator.next(shows, current);
-        ASSERT_TRUE(more.has_value());
-        EXPECT_NE(describe(more->storyline), "Feud: Vexen vs JRZ");
-        EXPECT_NE(more->storyline.first, more->storyline.second);
+    ProposalGenerator generator(5);
+    std::set<std::pair<std::string, std::pair<std::string, std::string>>> seen;
+    std::map<std::pair<std::string, std::string>, std::string> kindOf;
+    bool roster = false;
+    for (int i = 0; i < 30; ++i) {
+        const auto proposal = generator.next(shows, current);
+        ASSERT_TRUE(proposal.has_value());
+        const auto& s = proposal->storyline;
+        const auto pair = std::minmax(s.first, s.second);
+        EXPECT_TRUE(seen.insert({s.kind, pair}).second) << describe(s);
+        EXPECT_TRUE(kindOf.emplace(pair, s.kind).second) << describe(s) << " after " << kindOf[pair];
+        const bool fromRoster = proposal->pitch.starts_with(kFromTheRoster);
+        EXPECT_FALSE(roster && !fromRoster) << "a show's proposal after the roster's: " << describe(s);
+        roster = roster || fromRoster;
     }
+    EXPECT_TRUE(roster);
+}
+
+TEST(Proposals, BeforeAnyCardTheRosterSaysSo) {
+    Storylines current;
+    ProposalGenerator generator(3);
+    const auto proposal = generator.next({}, current);
+    ASSERT_TRUE(proposal.has_value());
+    EXPECT_TRUE(proposal->pitch.starts_with(kFromTheRoster)) << proposal->pitch;
+    EXPECT_NE(proposal->pitch.find("never"), std::string::npos) << proposal->pitch;
+    EXPECT_NE(proposal->storyline.kind, kTitlePursuit);  // no one is on top before a main event
+}
+
+// The one pair left free met twice: the shows propose the feud; another kind for it waits for
+// another card, and then the roster's pitch knows they have met.
+TEST(Proposals, TheRosterKnowsWhoHasMetAndWaitsForACardToChangeAKind) {
+    Storylines current;
+    for (std::size_t a = 0; a < Roster.size(); ++a) {
+        for (std::size_t b = a + 1; b < Roster.size(); ++b) {
+            if (Roster[a] == "Vexen" && Roster[b] == "JRZ") continue;
+            ASSERT_EQ(current.start({"Feud", std::string(Roster[a]), std::string(Roster[b])}), "");
+        }
+    }
+    std::vector<RunCard> shows{card({{"Vexen", "JRZ", kNightfall}, {"Vexen", "JRZ", kRivetgun}})};
+    ProposalGenerator generator(9);
+    const auto rivalry = generator.next(shows, current);
+    ASSERT_TRUE(rivalry.has_value());
+    EXPECT_EQ(describe(rivalry->storyline), "Feud: Vexen vs JRZ");
+    EXPECT_FALSE(generator.next(shows, current).has_value());
+    EXPECT_EQ(nothingToPropose(current),
+              "Every storyline the cards and the roster suggest has been proposed. Run another card for new angles.");
+    shows.push_back(card({}));
+    const auto alliance = generator.next(shows, current);
+    ASSERT_TRUE(alliance.has_value());
+    EXPECT_EQ(alliance->storyline.kind, kAlliance);
+    EXPECT_TRUE(alliance->pitch.starts_with(kFromTheRoster));
+    EXPECT_NE(alliance->pitch.find("have met twice on your cards"), std::string::npos) << alliance->pitch;
+}
+
+TEST(Proposals, AStorylineJustEndedRestsForAFewShows) {
+    std::vector<RunCard> shows{card({{"Vexen", "JRZ", kDQ}})};
+    Storylines current;
+    ASSERT_EQ(current.start({"Feud", "Vexen", "JRZ"}, 0), "");
+    ASSERT_EQ(current.end(0, shows.size()), "");
+    for (std::size_t rested = 0; rested < kRestingShows; ++rested) {
+        EXPECT_TRUE(current.resting("JRZ", "Vexen", shows.size()));
+        EXPECT_EQ(described(proposalsFrom(shows, current)), std::vector<std::string>{}) << rested;
+        shows.push_back(card({{"Vexen", "JRZ", kDQ}}, "Rest " + std::to_string(rested)));
+    }
+    EXPECT_EQ(described(proposalsFrom(shows, current)), std::vector<std::string>{"Feud: Vexen vs JRZ"});
 }
 
 TEST(Proposals, TheSameSeedAndPlayGiveTheSameProposals) {
@@ -186,25 +312,61 @@ TEST(Proposals, TheSameSeedAndPlayGiveTheSameProposals) {
 
 TEST(Proposals, NoneWhenEveryPairHasAStoryline) {
     Storylines current;
-    for (std::size_t a = 0; a < korvax::content::Roster.size(); ++a)
-        for (std::size_t b = a + 1; b < korvax::content::Roster.size(); ++b)
-            ASSERT_EQ(current.start({"Feud", std::string(korvax::content::Roster[a]), std::string(korvax::content::Roster[b])}), "");
+    for (std::size_t a = 0; a < Roster.size(); ++a)
+        for (std::size_t b = a + 1; b < Roster.size(); ++b)
+            ASSERT_EQ(current.start({"Feud", std::string(Roster[a]), std::string(Roster[b])}), "");
     ProposalGenerator generator(1);
-    EXPECT_FALSE(generator.next({card({{"Vexen", "JRZ", "by DQ"}})}, current).has_value());
+    EXPECT_FALSE(generator.next({card({{"Vexen", "JRZ", kDQ}})}, current).has_value());
+    EXPECT_EQ(nothingToPropose(current), "Every pair on the roster already has a storyline.");
 }
 
-// ---- Chapters: what happened between a storyline's pair on the cards run since it started.
+// ---- Chapters: one a night, for each show since the storyline started on which something
+// happened between its pair.
 
-TEST(Chapters, EveryMatchOfThePairSinceTheStartIsAChapter) {
-    std::vector<RunCard> shows{card({{"Vexen", "JRZ", "the Nightfall"}})};
+struct ChapterCase {
+    const char* name;
+    Storyline storyline;
+    std::vector<RunCard> before;  // run before it started
+    std::vector<RunCard> since;
+    std::vector<std::string> chapters;
+    friend void PrintTo(const ChapterCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const std::vector<MatchSlot> kSixChairs(6, MatchSlot{"Vexen", "JRZ", kChair});
+
+const ChapterCase kChapterCases[] = {
+    {"OneNightForSixMatches", {"Feud", "Vexen", "JRZ"}, {}, {card(kSixChairs)},
+     {"Night 1, Korvax Rampage: Vexen def JRZ by use of a chair; Vexen def JRZ by use of a chair; Vexen def JRZ by use "
+      "of a chair; Vexen def JRZ by use of a chair; Vexen def JRZ by use of a chair; Vexen def JRZ by use of a chair"}},
+    {"ACardRunAgainIsAnotherNight", {"Feud", "JRZ", "Vexen"}, {card({{"Vexen", "JRZ", kNightfall}})},
+     {card({{"Vexen", "JRZ", kDQ}}, "Rampage"), card({{"Wrenfold", "JRZ", kRivetgun}}), card({{"JRZ", "Vexen", ""}}, "")},
+     {"Night 2, Rampage: Vexen def JRZ by DQ", "Night 4: JRZ def Vexen"}},
+    {"AFeudHearsOfAnInterferenceAgainst", {"Feud", "JRZ", "Olem Pellard"}, {},
+     {card({{"Tavrik Brannoch", "Olem Pellard", interferenceFrom("JRZ")}, {"JRZ", "Wrenfold", interferenceFrom("Olem Pellard")}})},
+     {"Night 1, Korvax Rampage: JRZ cost Olem Pellard his match against Tavrik Brannoch"}},
+    {"AnAllianceHearsOfHelp", {"Alliance", "Vexen", "Vell Brimsby"}, {},
+     {card({{"Vexen", "JRZ", interferenceFrom("Vell Brimsby")}, {"JRZ", "Vell Brimsby", interferenceFrom("Vexen")},
+            {"Vell Brimsby", "Vexen", kNightfall}})},
+     {"Night 1, Korvax Rampage: Vell Brimsby helped Vexen beat JRZ; Vell Brimsby def Vexen by the Nightfall"}},
+    {"APursuitIsToldAsAFeud", {"Title pursuit", "Wrenfold", "Vexen"}, {},
+     {card({{"Vexen", "Wrenfold", interferenceFrom("JRZ")}, {"JRZ", "Wrenfold", interferenceFrom("Vexen")}})},
+     {"Night 1, Korvax Rampage: Vexen def Wrenfold by interference from JRZ; Vexen cost Wrenfold his match against JRZ"}},
+    {"NothingBetweenThemNoChapter", {"Feud", "Vexen", "JRZ"}, {}, {card({{"Vexen", "Wrenfold", kDQ}, {"JRZ", "JRZ", kDQ}})},
+     {}},
+};
+
+class Chapters : public ::testing::TestWithParam<ChapterCase> {};
+
+TEST_P(Chapters, TellEachNightOfThePair) {
+    const ChapterCase& row = GetParam();
+    std::vector<RunCard> shows = row.before;
     Storylines storylines;
-    ASSERT_EQ(storylines.start({"Feud", "Vexen", "JRZ"}, shows.size()), "");
-    EXPECT_TRUE(storylines.chapters(0, shows).empty());  // the meeting before it started is not one
-    shows.push_back(card({{"Vexen", "JRZ", "by DQ"}, {"Wrenfold", "JRZ", "the Rivetgun"}, {"JRZ", "Vexen", ""}}));
-    shows.push_back(card({{"JRZ", "Vexen", "a Garnet Cutter"}}));
-    EXPECT_EQ(storylines.chapters(0, shows),
-              (std::vector<std::string>{"Night One: Vexen def JRZ by DQ", "Night Two: JRZ def Vexen",
-                                        "Night Three: JRZ def Vexen by a Garnet Cutter"}));
+    ASSERT_EQ(storylines.start(row.storyline, shows.size()), "");
+    shows.insert(shows.end(), row.since.begin(), row.since.end());
+    EXPECT_EQ(storylines.chapters(0, shows), row.chapters);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Chapters, ::testing::ValuesIn(kChapterCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -53,8 +53,12 @@ frmStoryline::frmStoryline(card::ShowsRun& shows, std::uint32_t seed)
     window_.button("cmdGenerate").onClick([this] { generate(); });
     startProposal_.onClick([this] { startProposal(); });
     window_.button("cmdEndStory").onClick([this] { endStoryline(); });
-    // Every card run may add a chapter to a storyline on screen.
-    shows.onAppend([this] { showStorylines(); });
+    // Every card run may add a chapter to a storyline on screen; what the tool last said is
+    // past by then.
+    shows.onAppend([this] {
+        status_.setText("");
+        showStorylines();
+    });
 }
 
 void frmStoryline::opening() {
@@ -67,7 +71,7 @@ void frmStoryline::generate() {
     proposal_ = generator_.next(shows_.shows(), storylines_);
     status_.setText("");
     proposalText_.setText(proposal_ ? describe(proposal_->storyline) + ". " + proposal_->pitch
-                                    : "Every pair on the roster already has a storyline.");
+                                    : storyline::nothingToPropose(storylines_));
     startProposal_.setVisible(proposal_.has_value());
 }
 
@@ -95,7 +99,7 @@ void frmStoryline::started(const std::string& refusal) {
 void frmStoryline::endStoryline() {
     const int row = current_.selectedRow();
     const int owner = row >= 0 ? rowOwners_[static_cast<std::size_t>(row)] : -1;
-    const std::string refusal = storylines_.end(owner);
+    const std::string refusal = storylines_.end(owner, shows_.shows().size());
     status_.setText(refusal);
     if (refusal.empty()) showStorylines();
 }
