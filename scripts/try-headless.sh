@@ -55,12 +55,16 @@ on_top() {
 # the script decides.
 shot() { sleep 0.3; import -window root "$shots/$1.png"; step "screenshot $shots/$1.png"; }
 
+# The game gets a session bus of its own that ends with it: left to itself, D-Bus may start a
+# bus for it (X11 autolaunch) that outlives the game and keeps a tracer waiting.
+session=()
+command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
 # KORVAX_TRACE=FILE records the game's file system calls there, for the durability check.
 if [ -n "${KORVAX_TRACE:-}" ]; then
-    HOME="$home" QT_QPA_PLATFORM=xcb strace -f -y -qq -o "$KORVAX_TRACE" \
+    HOME="$home" QT_QPA_PLATFORM=xcb "${session[@]}" strace -f -y -qq -o "$KORVAX_TRACE" \
         -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 "$game" &
 else
-    HOME="$home" QT_QPA_PLATFORM=xcb "$game" &
+    HOME="$home" QT_QPA_PLATFORM=xcb "${session[@]}" "$game" &
 fi
 game_pid=$!
 

@@ -71,6 +71,54 @@ TEST(Contract, ButtonsClickOnceAndHiddenOnesTakeNoClick) {
     EXPECT_EQ(drive::visibleControls(window), (Lines{"cmdHidden", "lblSaid", "lstItems", "txtName"}));
 }
 
+// A control hidden while it has the focus hands it to the next visible one in tab order
+// (lstItems, txtName, cmdGo, going round), or to the window when none is left; a hidden
+// button takes no key.
+TEST(Contract, HidingTheFocusedControlHandsTheFocusOn) {
+    Window window(kPlain);
+    window.show();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    int clicks = 0;
+    window.button("cmdGo").onClick([&] { ++clicks; });
+    drive::focus(window, "cmdGo");
+    drive::pressKey(drive::Key::Space);
+    EXPECT_EQ(clicks, 1);
+    window.button("cmdGo").setVisible(false);
+    EXPECT_EQ(drive::focused(), "frmPlain/lstItems");
+    drive::pressKey(drive::Key::Space);
+    drive::pressKey(drive::Key::Enter);
+    EXPECT_EQ(clicks, 1);
+    window.textBox("txtName").setVisible(false);  // without the focus: it stays where it is
+    EXPECT_EQ(drive::focused(), "frmPlain/lstItems");
+    window.list("lstItems").setVisible(false);
+    EXPECT_EQ(drive::focused(), "frmPlain/");
+    window.button("cmdGo").setVisible(true);
+    drive::pressTab();
+    EXPECT_EQ(drive::focused(), "frmPlain/cmdGo");
+}
+
+// A window that hides with the focus leaves it to the window used before it, on the control
+// that had it there.
+TEST(Contract, AHiddenWindowLeavesTheFocusToTheWindowUsedBefore) {
+    constexpr WindowSpec kOther{.name = "frmOther", .caption = "Other window", .clientArea = {3000, 3000, 4500, 3600},
+                                .controls = kControls, .tabOrder = kTabOrder};
+    Window first(kPlain);
+    Window second(kOther);
+    first.show();
+    ASSERT_TRUE(drive::waitUntilActive(first));
+    drive::focus(first, "txtName");
+    second.show();
+    ASSERT_TRUE(drive::waitUntilActive(second));
+    EXPECT_EQ(drive::focused(), "frmOther/lstItems");
+    second.hide();
+    ASSERT_TRUE(drive::waitUntilActive(first));
+    EXPECT_EQ(drive::focused(), "frmPlain/txtName");
+    second.show();
+    ASSERT_TRUE(drive::waitUntilActive(second));
+    first.hide();  // not the active one: the focus stays
+    EXPECT_EQ(drive::focused(), "frmOther/lstItems");
+}
+
 TEST(Contract, ListsKeepTheirOrderAndTellTheirPick) {
     Window window(kPlain);
     window.show();

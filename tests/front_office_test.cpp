@@ -421,3 +421,68 @@ TEST_F(StorylineGenerator, LeavesTheRatingsAsTheyWouldBe) {
     EXPECT_EQ(with, without);
     EXPECT_EQ(without[0], "Korvax  5.81472367048264 ");
 }
+
+// Played from the keyboard: Run Card leaves the focus on the way back, so neither Space nor
+// Enter can run the card a second time; back at the title window the focus is there too.
+TEST_F(FrontOffice, KeysAfterRunCardAndBackRunNothingAgain) {
+    start();
+    ASSERT_TRUE(drive::waitUntilActive(titleWindow()));
+    EXPECT_EQ(drive::focused(), "Form1/cmdRun");
+    drive::pressKey(drive::Key::Space);
+    auto& w = title->cardGenerator().get()->window();
+    ASSERT_TRUE(drive::waitUntilActive(w));
+    EXPECT_EQ(drive::focused(), "Form2/List1");
+    for (const char* button : {"cmdset6", "cmdRunCard"}) {
+        drive::focus(w, button);
+        drive::pressKey(drive::Key::Space);
+    }
+    ASSERT_EQ(w.printedLines().size(), 21u);
+    const std::string written = readBytes(folder.path() / "shows.txt");
+    EXPECT_EQ(drive::focused(), "Form2/cmdback");
+    drive::pressKey(drive::Key::Enter);
+    drive::pressKey(drive::Key::Space);  // Back to title screen
+    EXPECT_FALSE(w.visible());
+    ASSERT_TRUE(drive::waitUntilActive(titleWindow()));
+    EXPECT_EQ(drive::focused(), "Form1/cmdRun");
+    drive::pressKey(drive::Key::Enter);
+    EXPECT_FALSE(w.visible());
+    // One run only: the file still holds the first run's ratings.
+    EXPECT_EQ(readBytes(folder.path() / "shows.txt"), written);
+    EXPECT_EQ(written, "\"Korvax\",5.81472367048264\r\n\"Draymor\",5.13547694683075\r\n");
+}
+
+// What a screen reader reads, through the platform's accessibility: the show-name box by its
+// label, the report with both ratings, the meeting, a proposal and a refusal.
+TEST_F(FrontOffice, AScreenReaderReadsEveryTextTheGamePrints) {
+    start();
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    auto& generator = title->cardGenerator().get()->window();
+    EXPECT_EQ(drive::accessibleName(generator, "txtshowname"), "Show Name");
+    EXPECT_EQ(drive::spokenLines(generator), "");
+    drive::paste(generator, "txtshowname", "Korvax Rampage");
+    ASSERT_TRUE(drive::click(generator, "cmdset6"));
+    ASSERT_TRUE(drive::click(generator, "cmdRunCard"));
+    std::string report;
+    for (const auto& line : generator.printedLines()) report += (report.empty() ? "" : "\n") + line;
+    EXPECT_EQ(drive::spokenLines(generator), report);
+    EXPECT_TRUE(report.starts_with("Korvax Rampage\n def .\nby \n\n"));
+    EXPECT_TRUE(report.ends_with("Show ratings;\nKorvax  5.81472367048264 \nDraymor  5.13547694683075 ")) << report;
+    ASSERT_TRUE(drive::click(generator, "cmdback"));
+    EXPECT_EQ(drive::spokenLines(generator), "");  // cleared with the report
+
+    ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
+    auto& meeting = business().meeting().get()->window();
+    ASSERT_TRUE(drive::click(meeting, "cmdstart"));
+    std::string script;
+    for (auto line : MeetingScript) script += (script.empty() ? "" : "\n") + std::string(line);
+    EXPECT_EQ(drive::spokenLines(meeting), script);
+
+    auto& stories = storylines();
+    ASSERT_TRUE(drive::click(stories, "cmdEndStory"));
+    EXPECT_EQ(drive::accessibleName(stories, "lblStoryStatus"), "Pick a storyline to end.");
+    ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
+    EXPECT_EQ(drive::accessibleName(stories, "lblStoryStatus"), "");
+    EXPECT_EQ(drive::accessibleName(stories, "lblProposal"), drive::text(stories, "lblProposal"));
+    EXPECT_TRUE(drive::accessibleName(stories, "lblProposal").starts_with("Feud: ") ||
+                drive::accessibleName(stories, "lblProposal").starts_with("Alliance: "));
+}

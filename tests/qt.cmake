@@ -20,3 +20,19 @@ if(NOT KORVAX_SANITIZE)
         message(STATUS "Xvfb or xdotool missing: the end-to-end test is left out")
     endif()
 endif()
+
+# The real program played with the keyboard alone and read as a screen reader reads it
+# (AT-SPI), on a virtual X server with a session bus of its own.
+if(NOT KORVAX_SANITIZE)
+    find_program(DBUS_RUN_SESSION dbus-run-session)
+    execute_process(COMMAND /usr/bin/python3 -c "import pyatspi" RESULT_VARIABLE korvax_no_pyatspi
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND DBUS_RUN_SESSION AND korvax_no_pyatspi EQUAL 0)
+        add_test(NAME keyboard_and_screen_reader
+                 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader.sh $<TARGET_FILE:korvax-zuzizidu>
+                         ${CMAKE_BINARY_DIR}/screens/accessibility-linux.txt)
+        set_tests_properties(keyboard_and_screen_reader PROPERTIES RUN_SERIAL TRUE TIMEOUT 240)
+    else()
+        message(STATUS "Xvfb, xdotool, dbus-run-session or python3-pyatspi missing: the screen-reader test is left out")
+    endif()
+endif()

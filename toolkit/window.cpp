@@ -4,6 +4,7 @@
 
 #include "toolkit/window_core.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvax::toolkit {
@@ -42,28 +43,79 @@ NativeControl& ControlTable::menuItem(std::string_view name) const {
     return *found->control;
 }
 
-std::vector<NativeControl*> ControlTable::tabOrder(std::span<const char* const> names) const {
-    std::vector<NativeControl*> order;
+void ControlTable::setTabOrder(std::span<const char* const> names) {
+    tabOrder_.clear();
     for (const char* name : names) {
         const ControlEntry* found = find(name);
         if (found == nullptr || found->menuItem)
             throw std::logic_error("window " + windowName_ + " has no control " + name + " for its tab order");
-        order.push_back(found->control);
+        tabOrder_.push_back(found->control);
     }
+}
+
+NativeControl* ControlTable::nextVisible(const NativeControl& from,
+                                         const std::function<bool(const NativeControl&)>& visible) const {
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), &from);
+    // A control outside the tab order (a label) hands the focus to the first that can take it.
+    const std::size_t start = at == tabOrder_.end() ? tabOrder_.size() : static_cast<std::size_t>(at - tabOrder_.begin());
+    for (std::size_t step = 1; step <= tabOrder_.size(); ++step) {
+        NativeControl* next = tabOrder_[(start + step) % tabOrder_.size()];
+        if (next != &from && visible(*next)) return next;
+    }
+    return nullptr;
+}
+
+std::string spokenName(const ControlSpec& row, const WindowSpec& spec) {
+    if (row.accessibleName[0] != '\0') return row.accessibleName;
+    for (const auto& label : spec.controls)
+        if (label.kind == ControlKind::Label && std::string_view(label.names) == row.name) return label.caption;
+    if (row.caption[0] != '\0' && row.kind != ControlKind::TextBox) return row.caption;  // a box's text is its value
+    return row.name;
+}
+
+std::string printerName(const WindowSpec& spec) { return spec.printerName[0] != '\0' ? spec.printerName : spec.caption; }
+
+namespace {
+
+// The game's windows in the order the player used them, the last used at the back.
+std::vector<WindowCore*>& usedOrder() {
+    static std::vector<WindowCore*> order;
     return order;
 }
 
-std::string spokenName(const ControlSpec& row) {
-    if (row.accessibleName[0] != '\0') return row.accessibleName;
-    if (row.caption[0] != '\0') return row.caption;
-    return row.name;
+void forget(WindowCore& core) { std::erase(usedOrder(), &core); }
+
+}  // namespace
+
+void windowUsed(WindowCore& core) {
+    forget(core);
+    usedOrder().push_back(&core);
 }
 
 }  // namespace detail
 
 Window::Window(const WindowSpec& spec)
-    : core_(std::make_unique<detail::WindowCore>(spec)), native_(detail::makeNativeWindow(spec, *core_)) {}
-Window::~Window() = default;
+    : core_(std::make_unique<detail::WindowCore>(spec, *this)), native_(detail::makeNativeWindow(spec, *core_)) {}
+Window::~Window() { detail::forget(*core_); }
+
+void Window::show() {
+    detail::showWindow(*native_);
+    detail::windowUsed(*core_);
+}
+
+void Window::hide() {
+    const bool hadFocus = detail::windowActive(*native_);
+    detail::hideWindow(*native_);
+    if (!hadFocus) return;
+    auto& order = detail::usedOrder();
+    for (auto other = order.rbegin(); other != order.rend(); ++other) {
+        if (*other == core_.get() || !(*other)->window.visible()) continue;
+        detail::activateWindow((*other)->window.native());
+        return;
+    }
+}
+
+bool Window::visible() const { return detail::windowVisible(*native_); }
 
 Button Window::button(std::string_view name) { return Button(core_->controls.control(name, ControlKind::Button)); }
 List Window::list(std::string_view name) { return List(core_->controls.control(name, ControlKind::List)); }

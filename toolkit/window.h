@@ -50,6 +50,8 @@ struct ControlSpec {
     const FontSpec* font = nullptr;
     // A label's text goes on to further lines at word breaks rather than past its right edge.
     bool wraps = false;
+    // A label: the control it names for assistive tools (a text box, which has no caption).
+    const char* names = "";
 };
 
 struct MenuItemSpec {
@@ -75,6 +77,8 @@ struct WindowSpec {
     std::span<const char* const> tabOrder;  // the first control has the focus when the window opens
     std::span<const MenuSpec> menus = {};
     FrameClose frameClose = FrameClose::Hide;
+    // What assistive tools call the lines printed on the client area; none: the caption.
+    const char* printerName = "";
 };
 
 // The most characters (UTF-16 code units, as Windows counts them) a text box takes: far more
@@ -174,9 +178,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Makes it visible as it was left and brings it to the front.
+    // Makes it visible as it was left, brings it to the front and gives it the keyboard focus,
+    // on the control that last had it.
     void show();
-    // It disappears; controls, items, selections, texts and printed lines stay.
+    // It disappears; controls, items, selections, texts and printed lines stay. If it had the
+    // focus, the window of the game used last before it takes the focus.
     void hide();
     bool visible() const;
 

@@ -8,6 +8,7 @@
 #include "toolkit/printed_lines.h"
 #include "toolkit/window.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,15 +31,19 @@ public:
 
     void add(std::string_view name, ControlKind kind, NativeControl& control);
     void addMenuItem(std::string_view name, NativeControl& control);
+    // Checks the window's tab order and keeps it; throws std::logic_error for a name that is no
+    // control of the table.
+    void setTabOrder(std::span<const char* const> names);
 
     // Any control or menu item of that name, or nullptr.
     const ControlEntry* find(std::string_view name) const;
     // The control of that name and kind; throws std::logic_error for any other name or kind.
     NativeControl& control(std::string_view name, ControlKind kind) const;
     NativeControl& menuItem(std::string_view name) const;
-    // The controls of a tab order, in order; throws std::logic_error for a name that is no
-    // control of the table.
-    std::vector<NativeControl*> tabOrder(std::span<const char* const> names) const;
+    const std::vector<NativeControl*>& tabOrder() const { return tabOrder_; }
+    // Where the focus goes when `from` is hidden: the next control after it in tab order that
+    // is visible, going round; nullptr when there is none.
+    NativeControl* nextVisible(const NativeControl& from, const std::function<bool(const NativeControl&)>& visible) const;
 
     const std::vector<ControlEntry>& entries() const { return entries_; }
     const std::string& windowName() const { return windowName_; }
@@ -46,17 +51,33 @@ public:
 private:
     std::string windowName_;
     std::vector<ControlEntry> entries_;
+    std::vector<NativeControl*> tabOrder_;
 };
 
-// What assistive tools call a control: the name its row gives, else its caption, else its
-// name in the table.
-std::string spokenName(const ControlSpec& row);
+// What assistive tools call a control: the name its row gives, else the caption of the label
+// that names it, else its caption, else its name in the table.
+std::string spokenName(const ControlSpec& row, const WindowSpec& spec);
+// What they call a window's printed lines.
+std::string printerName(const WindowSpec& spec);
 
 struct WindowCore {
-    explicit WindowCore(const WindowSpec& spec) : controls(spec.name) {}
+    WindowCore(const WindowSpec& spec, Window& owner) : window(owner), controls(spec.name) {}
 
+    Window& window;
     ControlTable controls;
     PrintedLines printed;
 };
+
+// What each backend does with a whole window, for the shared half.
+void showWindow(NativeWindow& window);  // and brings it to the front, with the focus
+void hideWindow(NativeWindow& window);
+bool windowVisible(const NativeWindow& window);
+bool windowActive(const NativeWindow& window);
+// Brings it to the front with the focus, on the control that had it last.
+void activateWindow(NativeWindow& window);
+
+// The player used (activated) that window: it goes to the back of the order in which the
+// focus returns to windows.
+void windowUsed(WindowCore& core);
 
 }  // namespace korvax::toolkit::detail

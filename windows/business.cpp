@@ -23,8 +23,12 @@ constexpr toolkit::ControlSpec kMeetingControls[] = {
      .tooltip = "end the meeting and go back to the opening screen]", .place = {4440, 4800, 3015, 615}},
 };
 constexpr const char* kMeetingTabOrder[] = {"cmdstart", "cmdEndMeeting"};
-constexpr toolkit::WindowSpec kMeeting{"frmMeeting", "Meeting", {1305, 1545, 7845, 5715}, kMeetingControls,
-                                       kMeetingTabOrder};
+constexpr toolkit::WindowSpec kMeeting{.name = "frmMeeting",
+                                       .caption = "Meeting",
+                                       .clientArea = {1305, 1545, 7845, 5715},
+                                       .controls = kMeetingControls,
+                                       .tabOrder = kMeetingTabOrder,
+                                       .printerName = "Meeting notes"};
 
 }  // namespace
 

@@ -24,7 +24,8 @@ constexpr toolkit::ControlSpec setMatchRow(int n, const char* caption, const cha
 constexpr toolkit::ControlSpec kControls[] = {
     {.name = "txtshowname", .kind = ControlKind::TextBox, .caption = "Text1", .tooltip = "Set the name of the show",
      .place = {2640, 3720, 2175, 375}},
-    {.name = "lblshowname", .kind = ControlKind::Label, .caption = "Show Name", .place = {1560, 3720, 1095, 375}},
+    {.name = "lblshowname", .kind = ControlKind::Label, .caption = "Show Name", .place = {1560, 3720, 1095, 375},
+     .names = "txtshowname"},
     {.name = "List1", .kind = ControlKind::List, .place = {240, 5160, 2175, 2400}, .accessibleName = "Winner"},
     {.name = "List2", .kind = ControlKind::List, .place = {7560, 5160, 2175, 2400}, .accessibleName = "Loser"},
     {.name = "List4", .kind = ControlKind::List, .place = {2760, 4800, 4575, 2400}, .accessibleName = "Finish"},
@@ -56,7 +57,12 @@ constexpr const char* kTabOrder[] = {"List1",
                                      "cmdback",
                                      "txtshowname"};
 
-constexpr toolkit::WindowSpec kSpec{"Form2", "Korvax Card Generator", {330, 300, 10080, 8205}, kControls, kTabOrder};
+constexpr toolkit::WindowSpec kSpec{.name = "Form2",
+                                    .caption = "Korvax Card Generator",
+                                    .clientArea = {330, 300, 10080, 8205},
+                                    .controls = kControls,
+                                    .tabOrder = kTabOrder,
+                                    .printerName = "Show results"};
 
 template <std::size_t... n>
 std::array<toolkit::Button, card::kMatchCount> setMatchButtons(toolkit::Window& window, std::index_sequence<n...>) {
@@ -118,13 +124,17 @@ void Form2::back() {
     window_.surface().clear();
 }
 
+// Both ways in this order: the way back changes between the booking controls and Run Card. A
+// control hidden with the focus hands it on to the next one in view, so Run Card hands it to
+// the way back rather than keeping it hidden, where Space would press it again.
 void Form2::showReportView(bool report) {
+    for (auto* list : {&winners_, &losers_}) list->setVisible(!report);
+    for (auto& button : setMatch_) button.setVisible(!report);
+    for (auto* list : {&preview_, &finishes_}) list->setVisible(!report);
+    back_.setVisible(report);
+    runCard_.setVisible(!report);
     showName_.setVisible(!report);
     showNameLabel_.setVisible(!report);
-    for (auto* list : {&winners_, &losers_, &preview_, &finishes_}) list->setVisible(!report);
-    for (auto& button : setMatch_) button.setVisible(!report);
-    runCard_.setVisible(!report);
-    back_.setVisible(report);
 }
 
 }  // namespace korvax::windows

@@ -4,6 +4,7 @@
 #include "toolkit/testing/driver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,7 +121,17 @@ std::vector<std::string> visibleControls(Window& window) {
 
 std::string caption(Window& window) { return utf8(window.native().frame().windowTitle()); }
 std::string tooltip(Window& window, std::string_view name) { return utf8(widget(window, name).toolTip()); }
-std::string accessibleName(Window& window, std::string_view name) { return utf8(widget(window, name).accessibleName()); }
+// What assistive tools are told, through Qt's accessibility interfaces.
+std::string accessibleName(Window& window, std::string_view name) {
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&widget(window, name));
+    return told != nullptr ? utf8(told->text(QAccessible::Name)) : std::string();
+}
+
+std::string spokenLines(Window& window) {
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window.native().client().printer());
+    if (told == nullptr || told->textInterface() == nullptr || told->state().invisible) return {};
+    return utf8(told->textInterface()->text(0, told->textInterface()->characterCount()));
+}
 
 PixelRect clientArea(Window& window) {
     auto& client = window.native().client();
@@ -141,13 +152,20 @@ void resizeClientArea(Window& window, int width, int height) {
 std::string focused() {
     QWidget* widget = QApplication::focusWidget();
     if (widget == nullptr) return {};
-    return utf8(widget->window()->objectName() + QLatin1Char('/') + widget->objectName());
+    const QString window = widget->window()->objectName() + QLatin1Char('/');
+    return utf8(widget->isWindow() ? window : window + widget->objectName());
 }
 
 void focus(Window& window, std::string_view name) { widget(window, name).setFocus(); }
 
 void pressTab() {
     if (QWidget* widget = QApplication::focusWidget()) QTest::keyClick(widget, Qt::Key_Tab);
+}
+
+void pressKey(Key key) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeWindow();
+    if (target != nullptr) QTest::keyClick(target, key == Key::Space ? Qt::Key_Space : Qt::Key_Return);
 }
 
 bool waitUntilActive(Window& window) { return QTest::qWaitForWindowActive(&window.native().frame()); }

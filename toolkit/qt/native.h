@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,17 +29,31 @@ inline QRect qtRect(const PixelRect& r) { return {r.left, r.top, r.width, r.heig
 
 namespace detail {
 
+class NativeWindow;
+
 class NativeControl {
 public:
+    NativeWindow* window = nullptr;
     QWidget* widget = nullptr;  // a button, label, text box or list
     QAction* action = nullptr;  // a menu item
 };
 
-// The client area: the controls' parent and the line printer beneath them, which draws the
-// window's printed lines in the rows the shared half lays them out in.
-class ClientArea final : public QWidget {
+// Shows or hides a control. A control hidden while it has its window's focus hands the focus
+// on to the next visible control in tab order, or to the window: a hidden control takes no key.
+void setControlVisible(NativeControl& control, bool visible);
+
+// Tells Qt's accessibility how to present the backend's own widgets; once, at start-up.
+void installAccessibility();
+
+// The line printer: as large as the client area and beneath the controls, it draws the
+// window's printed lines in the rows the shared half lays them out in, and tells assistive
+// tools what it shows. Clicks go through it to the window. It is shown while it has lines.
+class PrinterView final : public QWidget {
 public:
-    ClientArea(QWidget* parent, PrintedLines& printed) : QWidget(parent), printed_(printed) {}
+    PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName);
+    // The printed lines as one text, a line each.
+    QString text() const;
+    void linesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,23 +61,39 @@ protected:
 
 private:
     PrintedLines& printed_;
+    QString told_;  // the text assistive tools were last told of
+};
+
+// The client area: the controls' parent, over the line printer.
+class ClientArea final : public QWidget {
+public:
+    ClientArea(QWidget* parent, PrintedLines& printed, const QString& printerName);
+    PrinterView& printer() { return *printer_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    PrinterView* printer_;
 };
 
 // The top-level window: its menu bar, if any, above the client area.
 class Frame final : public QWidget {
 public:
-    Frame(const WindowSpec& spec, PrintedLines& printed);
+    Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated);
 
     ClientArea& client() { return *client_; }
     QMenuBar* menuBar() const { return menuBar_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     FrameClose frameClose_;
+    std::function<void()> activated_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
 };
@@ -72,6 +103,7 @@ public:
     NativeWindow(const WindowSpec& spec, WindowCore& core);
 
     Frame& frame() { return *frame_; }
+    const Frame& frame() const { return *frame_; }
     ClientArea& client() { return frame_->client(); }
     const ControlTable& controls() const { return core_.controls; }
     const std::string& name() const { return core_.controls.windowName(); }

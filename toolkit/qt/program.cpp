@@ -1,5 +1,6 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/program.h"
+#include "toolkit/qt/native.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,6 +27,7 @@ Program::Program(int& argc, char** argv, const ProgramSpec& spec) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     state_ = std::make_unique<State>(argc, argv);
+    detail::installAccessibility();
     QApplication::setApplicationName(QString::fromUtf8(spec.name));
     // Boxes without a title carry the program's. Qt's application display name would do the
     // same, but Qt also appends it to every window's caption ("Meeting — Korvax Zuzizidu").

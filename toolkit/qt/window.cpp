@@ -4,6 +4,7 @@
 #include "toolkit/program.h"
 #include "toolkit/qt/native.h"
 
+#include <QAccessible>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QLabel>
@@ -113,12 +114,39 @@ QString qtRow(std::u16string_view utf16) {
 
 }  // namespace
 
-void ClientArea::changeEvent(QEvent* event) {
+PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName)
+    : QWidget(parent), printed_(printed) {
+    setObjectName(QStringLiteral("printer"));
+    setAccessibleName(spokenName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+QString PrinterView::text() const {
+    QStringList lines;
+    for (const auto& line : printed_.lines()) lines.append(qtText(line));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void PrinterView::linesChanged() {
+    setVisible(!printed_.lines().empty());
+    lower();  // beneath the controls, whatever was shown since
+    update();
+    // Only a running screen reader is told, so a long session's prints cost nothing more.
+    if (!QAccessible::isActive()) return;
+    const QString now = text();
+    QAccessibleTextUpdateEvent event(this, 0, told_, now);
+    QAccessible::updateAccessibility(&event);
+    told_ = now;
+}
+
+void PrinterView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) printed_.forgetRows();
 }
 
-void ClientArea::paintEvent(QPaintEvent* event) {
+void PrinterView::paintEvent(QPaintEvent* event) {
     if (printed_.lines().empty()) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
@@ -135,8 +163,18 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     }
 }
 
-Frame::Frame(const WindowSpec& spec, PrintedLines& printed)
-    : frameClose_(spec.frameClose), client_(new ClientArea(this, printed)) {
+ClientArea::ClientArea(QWidget* parent, PrintedLines& printed, const QString& printerName)
+    : QWidget(parent), printer_(new PrinterView(this, printed, printerName)) {}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    printer_->setGeometry(rect());
+}
+
+Frame::Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated)
+    : frameClose_(spec.frameClose),
+      activated_(std::move(activated)),
+      client_(new ClientArea(this, printed, qtText(printerName(spec)))) {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
     setAccessibleName(windowTitle());
@@ -163,6 +201,11 @@ Frame::Frame(const WindowSpec& spec, PrintedLines& printed)
     client_->setGeometry(0, bar, area.width(), area.height());
 }
 
+void Frame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activated_();
+}
+
 void Frame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int bar = client_->y();
@@ -186,19 +229,31 @@ void Frame::hideEvent(QHideEvent* event) {
 }
 
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
-    : core_(core), frame_(std::make_unique<Frame>(spec, core.printed)) {
+    : core_(core), frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); })) {
     // After a print only the new lines need laying out, after a clear none.
-    core_.printed.onChange([this] { client().update(); });
+    core_.printed.onChange([this] { client().printer().linesChanged(); });
     for (const auto& row : spec.controls) {
         QWidget* widget = makeControl(row, client());
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setGeometry(qtRect(row.place.toPixels()));
         if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
-        widget->setAccessibleName(qtText(spokenName(row)));
+        // A label is spoken as the text it shows, which changes; what it is for is its description.
+        if (row.kind == ControlKind::Label) {
+            if (row.accessibleName[0] != '\0') widget->setAccessibleDescription(QString::fromUtf8(row.accessibleName));
+        } else {
+            widget->setAccessibleName(qtText(spokenName(row, spec)));
+        }
         widget->setVisible(row.visible);
         auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
+        control.window = this;
         control.widget = widget;
         core_.controls.add(row.name, row.kind, control);
+    }
+    // A label that names a control is its buddy: assistive tools relate the two.
+    for (const auto& row : spec.controls) {
+        if (row.kind != ControlKind::Label || row.names[0] == '\0') continue;
+        static_cast<QLabel*>(core_.controls.control(row.name, ControlKind::Label).widget)
+            ->setBuddy(core_.controls.find(row.names)->control->widget);
     }
     for (const auto& menuSpec : spec.menus) {
         QMenu* menu = frame_->menuBar()->findChild<QMenu*>(QString::fromLatin1(menuSpec.name));
@@ -206,13 +261,42 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
+            control.window = this;
             control.action = action;
             core_.controls.addMenuItem(item.name, control);
         }
     }
-    const auto order = core_.controls.tabOrder(spec.tabOrder);
+    core_.controls.setTabOrder(spec.tabOrder);
+    const auto& order = core_.controls.tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
     if (!order.empty()) order.front()->widget->setFocus();
+}
+
+void showWindow(NativeWindow& window) {
+    window.frame().show();
+    activateWindow(window);
+}
+
+void hideWindow(NativeWindow& window) { window.frame().hide(); }
+bool windowVisible(const NativeWindow& window) { return window.frame().isVisible(); }
+bool windowActive(const NativeWindow& window) { return window.frame().isActiveWindow(); }
+
+void activateWindow(NativeWindow& window) {
+    // Shown again, or already on screen behind another window: either way it comes to the
+    // front. X keeps a window's old place in the stack when it is mapped again, so without a
+    // window manager a window shown a second time would open behind the others.
+    window.frame().raise();
+    window.frame().activateWindow();
+}
+
+void setControlVisible(NativeControl& control, bool visible) {
+    QWidget* widget = control.widget;
+    if (!visible && widget->window()->focusWidget() == widget) {
+        const auto shown = [](const NativeControl& other) { return other.widget->isVisibleTo(other.widget->parentWidget()); };
+        if (NativeControl* next = control.window->controls().nextVisible(control, shown)) next->widget->setFocus(Qt::TabFocusReason);
+        else control.window->frame().setFocus(Qt::TabFocusReason);
+    }
+    widget->setVisible(visible);
 }
 
 std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
@@ -234,24 +318,11 @@ Widget& as(detail::NativeControl* control) {
 
 }  // namespace
 
-void Window::show() {
-    auto& frame = native_->frame();
-    frame.show();
-    // Shown again, or already on screen behind another window: either way it comes to the
-    // front. X keeps a window's old place in the stack when it is mapped again, so without a
-    // window manager a window shown a second time would open behind the others.
-    frame.raise();
-    frame.activateWindow();
-}
-
-void Window::hide() { native_->frame().hide(); }
-bool Window::visible() const { return native_->frame().isVisible(); }
-
 void Button::onClick(std::function<void()> handler) {
     QObject::connect(&as<QPushButton>(control_), &QPushButton::clicked, control_->widget,
                      [handler = std::move(handler)] { runHandler(handler); });
 }
-void Button::setVisible(bool visible) { control_->widget->setVisible(visible); }
+void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool Button::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
 
 void List::append(std::string_view text) { as<QListWidget>(control_).addItem(qtText(text)); }
@@ -275,12 +346,12 @@ void List::removeRow(int row) {
     delete list.takeItem(row);
     if (picked) list.clearSelection();
 }
-void List::setVisible(bool visible) { control_->widget->setVisible(visible); }
+void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool List::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
 
 void Label::setText(std::string_view text) { as<QLabel>(control_).setText(qtText(text)); }
 std::string Label::text() const { return utf8(as<QLabel>(control_).text()); }
-void Label::setVisible(bool visible) { control_->widget->setVisible(visible); }
+void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 
 std::string TextBox::text() const { return utf8(as<QLineEdit>(control_).text()); }
 void TextBox::onChange(std::function<void(const std::string&)> handler) {
@@ -289,7 +360,7 @@ void TextBox::onChange(std::function<void(const std::string&)> handler) {
                          runHandler([&] { handler(utf8(text)); });
                      });
 }
-void TextBox::setVisible(bool visible) { control_->widget->setVisible(visible); }
+void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool TextBox::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
 
 void MenuItem::onClick(std::function<void()> handler) {

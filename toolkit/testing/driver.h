@@ -37,17 +37,25 @@ std::vector<std::string> items(Window& window, std::string_view list);
 std::vector<std::string> visibleControls(Window& window);
 std::string caption(Window& window);
 std::string tooltip(Window& window, std::string_view control);
+// What assistive tools call the control.
 std::string accessibleName(Window& window, std::string_view control);
+// What assistive tools read of the window's printed lines: the lines, one a line; empty when
+// none are printed.
+std::string spokenLines(Window& window);
 // Where the window's client area lies on the screen, in pixels.
 PixelRect clientArea(Window& window);
 // Where a control lies in its window's client area, in pixels.
 PixelRect place(Window& window, std::string_view control);
 void resizeClientArea(Window& window, int width, int height);
 
-// The control with the keyboard focus, as "window/control"; empty when none.
+// The control with the keyboard focus, as "window/control"; "window/" when the window itself
+// has it; empty when none of the game's windows has it.
 std::string focused();
 void focus(Window& window, std::string_view control);
 void pressTab();
+enum class Key { Space, Enter };
+// Presses the key on the control that has the focus, or on the active window.
+void pressKey(Key key);
 bool waitUntilActive(Window& window);
 bool waitUntilExposed(Window& window);
 // Lets the program handle what is pending (paints among it), as between two clicks.

@@ -6,6 +6,7 @@
 #include "toolkit/win32/png.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -193,7 +194,35 @@ std::string tooltip(Window& window, std::string_view name) {
     return tipText(window.native().tooltips(), detail::toolOf(window.native().hwnd,
                                                               reinterpret_cast<UINT_PTR>(hwndOf(window, name))));
 }
-std::string accessibleName(Window& window, std::string_view name) { return control(window, name).accessibleName; }
+namespace {
+
+// What Active Accessibility says of a window's client object: its name, or its value.
+std::string told(HWND hwnd, bool value) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
+        return {};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    const HRESULT result = value ? object->get_accValue(self, &text) : object->get_accName(self, &text);
+    object->Release();
+    std::string said = SUCCEEDED(result) && text != nullptr ? utf8(std::wstring_view(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    return said;
+}
+
+}  // namespace
+
+std::string accessibleName(Window& window, std::string_view name) { return told(hwndOf(window, name), false); }
+
+std::string spokenLines(Window& window) {
+    HWND printer = window.native().printer();
+    if (!IsWindowVisible(printer)) return {};
+    std::string lines = told(printer, true);
+    std::erase(lines, '\r');
+    return lines;
+}
 
 PixelRect clientArea(Window& window) {
     RECT client{};
@@ -221,9 +250,11 @@ void resizeClientArea(Window& window, int width, int height) {
 
 std::string focused() {
     HWND focus = GetFocus();
-    for (auto* window : NativeWindow::all())
+    for (auto* window : NativeWindow::all()) {
+        if (window->hwnd == focus) return window->name() + "/";
         for (const auto& entry : window->controls().entries())
             if (!entry.menuItem && entry.control->hwnd == focus) return window->name() + "/" + entry.name;
+    }
     return {};
 }
 
@@ -232,6 +263,16 @@ void focus(Window& window, std::string_view name) { SetFocus(hwndOf(window, name
 // What the program's message loop does with a Tab key.
 void pressTab() {
     if (HWND focus = GetFocus()) detail::moveFocus(focus);
+}
+
+void pressKey(Key key) {
+    HWND focus = GetFocus();
+    if (focus == nullptr) return;
+    const WPARAM code = key == Key::Space ? VK_SPACE : VK_RETURN;
+    SendMessageW(focus, WM_KEYDOWN, code, 0);
+    SendMessageW(focus, WM_CHAR, key == Key::Space ? L' ' : L'\r', 0);
+    SendMessageW(focus, WM_KEYUP, code, 0xC0000001);
+    settleAll();
 }
 
 void settle() { settleAll(); }

@@ -33,8 +33,11 @@ bool styleVisible(HWND hwnd);
 // The pixels of a length in twips on this screen: 15 twips a pixel at 96 dpi.
 int screenPixels(int twips);
 
+class NativeWindow;
+
 class NativeControl {
 public:
+    NativeWindow* window = nullptr;
     HWND hwnd = nullptr;  // nullptr for a menu item
     int id = 0;           // the control's or the menu item's command id
     std::string accessibleName;
@@ -42,7 +45,12 @@ public:
     bool wraps = false;
     std::function<void()> clicked;
     std::function<void(const std::string&)> changed;
+    WNDPROC systemProc = nullptr;  // a text box's own, beneath the name given to assistive tools
 };
+
+// Shows or hides a control. A control hidden while it has its window's focus hands the focus
+// on to the next visible control in tab order, or to the window: a hidden control takes no key.
+void setControlVisible(NativeControl& control, bool visible);
 
 class NativeWindow {
 public:
@@ -57,12 +65,18 @@ public:
     // Paints the printed lines on a device context the size of the client area.
     void paintLines(HDC dc);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handlePrinter(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The line printer: a child as large as the client area, beneath the controls, which
+    // draws the printed lines and tells assistive tools what they say. Clicks go through it.
+    HWND printer() const { return printer_; }
+    // The control that has the focus when the window is active again.
+    void rememberFocus(HWND control) { lastFocus_ = control; }
+    HWND rememberedFocus() const { return lastFocus_; }
 
     HWND hwnd = nullptr;
     bool hasMenu = false;
     FrameClose frameClose = FrameClose::Hide;
-    HWND firstFocus = nullptr;
-    bool shownOnce = false;
 
     // The tooltip control that holds the controls' tips.
     HWND tooltips() const { return tooltips_; }
@@ -82,8 +96,13 @@ private:
     // What a text box reports after it cut a paste: its notice stays up, as no typing did it.
     void textBoxChanged(NativeControl& box);
 
+    void linesChanged();
+
     WindowCore& core_;
     std::vector<std::unique_ptr<NativeControl>> owned_;
+    HWND printer_ = nullptr;
+    std::wstring printerName_;
+    HWND lastFocus_ = nullptr;
     HFONT font_ = nullptr;
     std::vector<HFONT> ownFonts_;
     HWND tooltips_ = nullptr;
@@ -91,6 +110,18 @@ private:
     HWND cutNoticeBox_ = nullptr;  // the box the notice is under
     bool cutPending_ = false;
 };
+
+// What assistive tools are told of a window the system cannot describe by itself; what is
+// left empty, the system's own object for the window says.
+struct AccessibleLook {
+    std::function<std::wstring()> name = {};
+    std::function<std::wstring()> value = {};
+    LONG role = 0;
+    LONG state = 0;  // added to the system's
+};
+// Answers WM_GETOBJECT for the window's client object with that look; false when the question
+// is for another object (or oleacc is missing) and the system should answer.
+bool answerAccessibility(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleLook& look, LRESULT& answer);
 
 // A tool of a tooltip control, as messages name it: the window it belongs to and its id (for a
 // control's tip, the control's handle).

@@ -5,6 +5,7 @@
 #include "toolkit/win32/native.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +17,7 @@ namespace detail {
 namespace {
 
 constexpr wchar_t kFrameClass[] = L"KorvaxZuzizidu.Window";
+constexpr wchar_t kPrinterClass[] = L"KorvaxZuzizidu.Printer";
 // Control ids start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 constexpr int kFirstControlId = 100;
 constexpr int kFirstMenuId = 1000;
@@ -74,9 +76,37 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+LRESULT CALLBACK printerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* window = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (window != nullptr && window->printer() == hwnd) return window->handlePrinter(message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A text box is named by its label for assistive tools; everything else is the edit control's.
+LRESULT CALLBACK textBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_GETOBJECT) {
+        LRESULT answer = 0;
+        const AccessibleLook look{.name = [control] { return wide(control->accessibleName); }};
+        if (answerAccessibility(hwnd, wParam, lParam, look, answer)) return answer;
+    }
+    return CallWindowProcW(control->systemProc, hwnd, message, wParam, lParam);
+}
+
 void registerFrameClass() {
     static const bool registered = [] {
         useCommonControls();
+        WNDCLASSEXW printer{};
+        printer.cbSize = sizeof(printer);
+        printer.lpfnWndProc = printerProc;
+        printer.hInstance = GetModuleHandleW(nullptr);
+        printer.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        printer.lpszClassName = kPrinterClass;
+        if (RegisterClassExW(&printer) == 0) return false;
         WNDCLASSEXW type{};
         type.cbSize = sizeof(type);
         type.lpfnWndProc = frameProc;
@@ -206,7 +236,13 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     hwnd = CreateWindowExW(exStyle, kFrameClass, wide(spec.caption).c_str(), style, frame.left, frame.top,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
     if (hwnd == nullptr) throw std::runtime_error("window " + name() + " could not be created");
-    core_.printed.onChange([this] { InvalidateRect(hwnd, nullptr, TRUE); });
+    printer_ = CreateWindowExW(0, kPrinterClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd, nullptr,
+                               GetModuleHandleW(nullptr), this);
+    printerName_ = wide(printerName(spec));
+    core_.printed.onChange([this] { linesChanged(); });
+    RECT area{};
+    GetClientRect(hwnd, &area);
+    MoveWindow(printer_, 0, 0, area.right, area.bottom, FALSE);
     // A menu bar that wraps onto two rows on a narrow window would push the client area down.
     RECT client{};
     GetClientRect(hwnd, &client);
@@ -237,10 +273,11 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
                               screenPixels(row.place.height)};
         const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
         auto control = std::make_unique<NativeControl>();
+        control->window = this;
         control->id = nextId++;
         control->colour = row.colour;
         control->wraps = row.wraps;
-        control->accessibleName = spokenName(row);
+        control->accessibleName = spokenName(row, spec);
         control->hwnd = CreateWindowExW(exControl, classOf(row.kind), wide(row.caption).c_str(), styleOf(row), place.left,
                                         place.top, place.width, place.height, hwnd,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
@@ -256,7 +293,12 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
             ownFonts_.push_back(font);
         }
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (row.kind == ControlKind::TextBox) SendMessageW(control->hwnd, EM_SETLIMITTEXT, kTextBoxLimit, 0);
+        if (row.kind == ControlKind::TextBox) {
+            SendMessageW(control->hwnd, EM_SETLIMITTEXT, kTextBoxLimit, 0);
+            SetWindowLongPtrW(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
+            control->systemProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(textBoxProc)));
+        }
         // Lists have no caption of their own; their window text is what screen readers name them by.
         if (row.kind == ControlKind::List) SetWindowTextW(control->hwnd, wide(control->accessibleName).c_str());
         if (row.tooltip[0] != '\0' && tooltips_ != nullptr) {
@@ -272,12 +314,14 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
 
     // Tab order is the order of the children: put them in the declared order.
     HWND previous = HWND_TOP;
-    const auto order = core_.controls.tabOrder(spec.tabOrder);
+    core_.controls.setTabOrder(spec.tabOrder);
+    const auto& order = core_.controls.tabOrder();
     for (NativeControl* control : order) {
         SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control->hwnd;
     }
-    if (!order.empty()) firstFocus = order.front()->hwnd;
+    SetWindowPos(printer_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!order.empty()) lastFocus_ = order.front()->hwnd;
 }
 
 // A balloon of the window's own, tracked under the box, rather than the edit control's
@@ -329,6 +373,42 @@ NativeWindow::~NativeWindow() {
         DestroyWindow(hwnd);
     }
     for (HFONT font : ownFonts_) DeleteObject(font);
+}
+
+void NativeWindow::linesChanged() {
+    ShowWindow(printer_, core_.printed.lines().empty() ? SW_HIDE : SW_SHOWNA);
+    InvalidateRect(printer_, nullptr, TRUE);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, printer_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT NativeWindow::handlePrinter(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCHITTEST: return HTTRANSPARENT;  // a click on it is a click on the window
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(printer_, &paint);
+        paintLines(dc);
+        EndPaint(printer_, &paint);
+        return 0;
+    }
+    case WM_GETOBJECT: {
+        const AccessibleLook look{.name = [this] { return printerName_; },
+                                  .value =
+                                      [this] {
+                                          std::string text;
+                                          const auto& lines = core_.printed.lines();
+                                          for (std::size_t i = 0; i < lines.size(); ++i)
+                                              text += (i == 0 ? "" : "\r\n") + lines[i];
+                                          return wide(text);
+                                      },
+                                  .role = ROLE_SYSTEM_DOCUMENT,
+                                  .state = STATE_SYSTEM_READONLY};
+        LRESULT answer = 0;
+        if (answerAccessibility(printer_, wParam, lParam, look, answer)) return answer;
+        return DefWindowProcW(printer_, message, wParam, lParam);
+    }
+    default: return DefWindowProcW(printer_, message, wParam, lParam);
+    }
 }
 
 void NativeWindow::paintLines(HDC dc) {
@@ -393,23 +473,19 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetTextColor(dc, RGB(control->colour->red, control->colour->green, control->colour->blue));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(hwnd, &paint);
-        paintLines(dc);
-        EndPaint(hwnd, &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT: {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        RECT client{};
-        GetClientRect(hwnd, &client);
-        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        paintLines(dc);
-        return 0;
-    }
     case WM_SIZE:
-        InvalidateRect(hwnd, nullptr, TRUE);  // wrapped lines take other rows at another width
+        // Wrapped lines take other rows at another width: the printer paints them all again.
+        MoveWindow(printer_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        InvalidateRect(printer_, nullptr, TRUE);
+        return 0;
+    case WM_ACTIVATE:
+        // As a dialog does: the control that had the focus gets it back when the window does.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus != nullptr && IsChild(hwnd, focus)) lastFocus_ = focus;
+            return 0;
+        }
+        windowUsed(core_);
+        SetFocus(lastFocus_ != nullptr && styleVisible(lastFocus_) ? lastFocus_ : hwnd);
         return 0;
     case WM_TIMER:
         if (wParam == kCutNoticeTimer) hideCutNotice();
@@ -428,6 +504,41 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+void showWindow(NativeWindow& window) {
+    HWND hwnd = window.hwnd;
+    ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
+    activateWindow(window);
+    UpdateWindow(hwnd);
+}
+
+void hideWindow(NativeWindow& window) { ShowWindow(window.hwnd, SW_HIDE); }
+bool windowVisible(const NativeWindow& window) { return IsWindowVisible(window.hwnd) != FALSE; }
+bool windowActive(const NativeWindow& window) { return GetActiveWindow() == window.hwnd; }
+
+void activateWindow(NativeWindow& window) {
+    // Shown again, or already on screen behind another window: either way it comes to the
+    // front. Its activation gives the focus back to the control that had it.
+    SetWindowPos(window.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window.hwnd);
+    if (GetActiveWindow() == window.hwnd && GetFocus() == nullptr) {
+        HWND last = window.rememberedFocus();
+        SetFocus(last != nullptr && styleVisible(last) ? last : window.hwnd);
+    }
+}
+
+void setControlVisible(NativeControl& control, bool visible) {
+    NativeWindow& window = *control.window;
+    const bool focused = GetFocus() == control.hwnd || (GetActiveWindow() != window.hwnd && window.rememberedFocus() == control.hwnd);
+    if (!visible && focused) {
+        const auto shown = [](const NativeControl& other) { return styleVisible(other.hwnd); };
+        NativeControl* next = window.controls().nextVisible(control, shown);
+        HWND target = next != nullptr ? next->hwnd : window.hwnd;
+        if (GetActiveWindow() == window.hwnd) SetFocus(target);
+        else window.rememberFocus(target);
+    }
+    ShowWindow(control.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
 std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
     return std::unique_ptr<NativeWindow, NativeWindowDeleter>(new NativeWindow(spec, core));
 }
@@ -443,30 +554,13 @@ using detail::windowText;
 
 namespace {
 
-void setVisible(HWND hwnd, bool visible) {
-    // A control that is hidden while it has the focus would keep the keyboard; the focus moves on.
-    if (!visible && GetFocus() == hwnd) detail::moveFocus(hwnd);
-    ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
-}
+void setVisible(detail::NativeControl* control, bool visible) { detail::setControlVisible(*control, visible); }
 
 }  // namespace
 
-void Window::show() {
-    HWND hwnd = native_->hwnd;
-    ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
-    // Shown again, or already on screen behind another window: either way it comes to the front.
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(hwnd);
-    if (!native_->shownOnce && native_->firstFocus != nullptr) SetFocus(native_->firstFocus);
-    native_->shownOnce = true;
-    UpdateWindow(hwnd);
-}
-
-void Window::hide() { ShowWindow(native_->hwnd, SW_HIDE); }
-bool Window::visible() const { return IsWindowVisible(native_->hwnd) != FALSE; }
 
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
-void Button::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+void Button::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
 bool Button::visible() const { return styleVisible(control_->hwnd); }
 
 void List::append(std::string_view text) {
@@ -489,16 +583,16 @@ int List::selectedRow() const {
 }
 // Deleting the picked row leaves nothing picked, as the contract says.
 void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
-void List::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+void List::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
 bool List::visible() const { return styleVisible(control_->hwnd); }
 
 void Label::setText(std::string_view text) { SetWindowTextW(control_->hwnd, wide(text).c_str()); }
 std::string Label::text() const { return utf8(windowText(control_->hwnd)); }
-void Label::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+void Label::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
 
 std::string TextBox::text() const { return utf8(windowText(control_->hwnd)); }
 void TextBox::onChange(std::function<void(const std::string&)> handler) { control_->changed = std::move(handler); }
-void TextBox::setVisible(bool visible) { korvax::toolkit::setVisible(control_->hwnd, visible); }
+void TextBox::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
 bool TextBox::visible() const { return styleVisible(control_->hwnd); }
 
 void MenuItem::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }

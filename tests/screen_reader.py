@@ -1,0 +1,244 @@
+#!/usr/bin/python3
+"""Plays the real game with the keyboard alone and reads it as a screen reader does (AT-SPI).
+
+Greeting to farewell with Tab, arrows, Space, Return and Alt: a card is booked and run, the
+business window, a meeting and the storyline tool are used, and File > Exit ends the game.
+Along the way the accessibility tree must hold the show-name box named by its label, the
+report's lines with both ratings, the meeting's eight lines, a proposal and a refusal, and the
+keyboard focus must be where the player expects it. Without a window manager nothing can
+switch windows by keys, so the one step the player would take with Alt+Tab (back to the title
+window from the storyline tool) is a focus request on that window.
+
+Usage (on an X screen, inside dbus-run-session): screen_reader.py GAME DUMP_FILE
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+GAME, DUMP = sys.argv[1], sys.argv[2]
+LIMIT = float(os.environ.get("XWAIT_LIMIT", "300")) / 10  # seconds, as the shell scripts count
+
+
+def say(text):
+    print("screen reader:", text, flush=True)
+
+
+def fail(text):
+    say(text)
+    sys.exit(1)
+
+
+def until(what, probe):
+    """Polls probe until it gives something true, within the time limit; that something."""
+    deadline = time.monotonic() + LIMIT
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under the reader while the game works
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(f"{what}: not within {LIMIT:.0f} s")
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def x_window(title):
+    """The X window with exactly that title, waited for."""
+
+    def search():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()
+        return found[-1] if found else None
+
+    return until(f'window "{title}"', search)
+
+
+def keys(title, *names):
+    """Sends keys to the window with that title, which gets the X input focus first."""
+    xdotool("windowfocus", "--sync", x_window(title))
+    xdotool("key", "--delay", "40", *names)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def game_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((app for app in desktop if app is not None and app.name == "korvax-zuzizidu"), None)
+
+
+def frame(title):
+    return until(f'frame "{title}" in the accessibility tree',
+                 lambda: next((f for f in game_app() if f.getRoleName() == "frame" and f.name == title
+                               and f.getState().contains(pyatspi.STATE_SHOWING)), None))
+
+
+def node(window, role, name=None):
+    """The showing node of that role (and name) in the window."""
+    for found in descendants(window):
+        if found.getRoleName() == role and (name is None or found.name == name) \
+                and found.getState().contains(pyatspi.STATE_SHOWING):
+            return found
+    return None
+
+
+def text_of(found):
+    reader = found.queryText()
+    return reader.getText(0, reader.characterCount)
+
+
+def focused_name(title):
+    """The name of the control with the keyboard focus in that window, as AT-SPI says (a list's
+    current item says it is focused too; the list is what has the focus)."""
+    for found in descendants(frame(title)):
+        if found.getRoleName() != "list item" and found.getState().contains(pyatspi.STATE_FOCUSED):
+            return found.name
+    return None
+
+
+def expect_focus(title, name):
+    deadline = time.monotonic() + LIMIT
+    while time.monotonic() < deadline:
+        if focused_name(title) == name:
+            return
+        time.sleep(0.1)
+    fail(f'the focus is on "{focused_name(title)}" in "{title}", not on "{name}"')
+
+
+def shown(node):
+    """The showing nodes below node, each before its own; a hidden node's are left out."""
+    for child in node:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            yield child
+            yield from shown(child)
+
+
+def dump(title, out):
+    out.write(f"{title}\n")
+    for found in shown(frame(title)):
+        line = f"  [{found.getRoleName()}] {found.name!r}"
+        if found.description:
+            line += f" ({found.description})"
+        if found.getRoleName() in ("document frame", "text"):
+            line += " text: " + repr(text_of(found))
+        if found.getState().contains(pyatspi.STATE_FOCUSED):
+            line += " *focused*"
+        out.write(line + "\n")
+
+
+def main():
+    pyatspi.Registry.getDesktop(0)  # the registry runs before the game joins the desktop
+    home = tempfile.mkdtemp()
+    os.makedirs(os.path.join(home, "Tendrel", "korvax"))
+    env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game = subprocess.Popen([GAME], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        play(home)
+        status = game.wait(timeout=LIMIT)
+        if status != 0:
+            fail(f"the game ended with status {status}")
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+    say("played from greeting to farewell with the keyboard alone; the tree is in " + DUMP)
+
+
+def play(home):
+    keys("Welcome to Korvax Zuzizidu!", "Return")
+    keys("Sign on the dotted line for Korvax!", "Z", "e", "d", "Return")
+    expect_focus("Korvax Zuzizidu", "Run new Card")
+    keys("Korvax Zuzizidu", "space")
+
+    generator = "Korvax Card Generator"
+    expect_focus(generator, "Winner")
+    box = until("the show-name box, named by its label", lambda: node(frame(generator), "text", "Show Name"))
+    if text_of(box) != "Text1":
+        fail(f"the show-name box reads {text_of(box)!r}")
+    # Winner: Tavrik Brannoch; loser: Olem Pellard; finish: by DQ, the list's last.
+    keys(generator, "Down", "Up", "Tab", "Down")  # a list that takes the focus has its first row current
+    keys(generator, *["Tab"] * 8)  # past the set-match buttons and the preview to the finishes
+    expect_focus(generator, "Finish")
+    keys(generator, "End", "Tab")  # Run Card is hidden: the box comes next
+    expect_focus(generator, "Show Name")
+    keys(generator, "ctrl+a", *"Korvax", "space", *"Rampage")
+    keys(generator, "shift+Tab", "shift+Tab", "shift+Tab", "space")  # Set Match 1
+    keys(generator, "shift+Tab", "space")  # Set Match 6
+    keys(generator, "Tab", "Tab", "Tab", "space")  # Run Card
+    expect_focus(generator, "Back to title screen")
+    report = until("the report", lambda: node(frame(generator), "document frame", "Show results"))
+    lines = until("21 printed lines", lambda: len(text_of(report).split("\n")) == 21 and text_of(report).split("\n"))
+    expected = ["Korvax Rampage", "Tavrik Brannoch def Olem Pellard.", "by DQ"]
+    if lines[:3] != expected or lines[19] != "Korvax  5.81472367048264 " or lines[20] != "Draymor  5.13547694683075 ":
+        fail(f"the report reads {lines}")
+    with open(os.path.join(home, "Tendrel", "korvax", "shows.txt"), "rb") as results:
+        written = results.read()
+    keys(generator, "Return")  # no default button: nothing happens
+    with open(DUMP, "w") as out:
+        dump(generator, out)
+        keys(generator, "space")  # Back to title screen
+        expect_focus("Korvax Zuzizidu", "Run new Card")
+        keys("Korvax Zuzizidu", "Tab", "space")
+        expect_focus("Korvax Business", "Call a meeting")
+        keys("Korvax Business", "space")
+        expect_focus("Meeting", "Start Meeting")
+        keys("Meeting", "space")
+        notes = until("the meeting's lines", lambda: node(frame("Meeting"), "document frame", "Meeting notes"))
+        meeting = until("eight lines", lambda: len(text_of(notes).split("\n")) == 8 and text_of(notes).split("\n"))
+        if meeting[0] != "Assistant Booker" or meeting[2] != "" or not meeting[7].startswith("We need to catch up"):
+            fail(f"the meeting reads {meeting}")
+        dump("Meeting", out)
+        keys("Meeting", "Tab", "space")  # End Meeting
+        expect_focus("Korvax Business", "Call a meeting")
+        dump("Korvax Business", out)
+        keys("Korvax Business", "Tab", "space")  # Storyline Generator
+
+        stories = "Storyline Generator"
+        expect_focus(stories, "Wrestler")
+        keys(stories, "Tab", "Tab", "Tab", "space")  # Start storyline, nothing picked
+        refusal = "Pick a wrestler, an opponent and a storyline."
+        until("the refusal", lambda: node(frame(stories), "label", refusal))
+        keys(stories, "Tab", "space")  # Generate
+        pitch = ("Feud: Tavrik Brannoch vs Olem Pellard. Tavrik Brannoch only beat Olem Pellard by "
+                 "disqualification. Tavrik Brannoch wants a clean rematch. They have met twice on your cards.")
+        until("the proposal", lambda: node(frame(stories), "label", pitch))
+        if node(frame(stories), "label", refusal):
+            fail("the refusal stayed after Generate")
+        keys(stories, "Tab", "space")  # Start this storyline
+        until("the storyline started", lambda: any(
+            item.name == "Feud: Tavrik Brannoch vs Olem Pellard" for item in node(frame(stories), "list", "Current storylines")))
+        dump(stories, out)
+        dump("Korvax Zuzizidu", out)
+
+    with open(os.path.join(home, "Tendrel", "korvax", "shows.txt"), "rb") as results:
+        if results.read() != written:
+            fail("a key after Run Card ran the card again")
+    # Alt+Tab's part, then File > Exit by keys and the farewell.
+    title = x_window("Korvax Zuzizidu")
+    keys("Korvax Zuzizidu", "alt")
+    keys("Korvax Zuzizidu", "Down", "Return")
+
+    def farewell():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Korvax Zuzizidu$"],
+                               capture_output=True, text=True).stdout.split()
+        return next((w for w in found if w != title), None)
+
+    box = until("the farewell box", farewell)
+    xdotool("windowfocus", "--sync", box)
+    xdotool("key", "Return")
+
+
+main()
