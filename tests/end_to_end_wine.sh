@@ -136,3 +136,53 @@ click $((G[0] + 608)) $((G[1] + 160))   # Back to title screen
 gone "$generator"
 exit_game missing
 say "with C:\\Tendrel\\korvax missing: the warning, the report kept, nothing created"
+
+# ---- The keyboard alone: Tab, arrows, Space, Return, Alt and Alt+F4, from greeting to
+# farewell. A key after Run Card or Back runs nothing again.
+rm -rf "$drive_c/Tendrel"
+mkdir -p "$drive_c/Tendrel/korvax"
+wine "$exe" >/dev/null 2>&1 &
+game_pid=$!
+keys "$(window 'Welcome to Korvax Zuzizidu!')" Return
+keys "$(window 'Sign on the dotted line for Korvax!')" Escape
+title=$(window 'Korvax Zuzizidu')
+keys "$title" space                                   # Run new Card: the focus is on it
+generator=$(window 'Korvax Card Generator')
+keys "$generator" End Home Tab End Home Down          # winner Tavrik Brannoch, loser Olem Pellard
+keys "$generator" Tab Tab Tab Tab Tab Tab Tab Tab End # to the finishes: by DQ
+keys "$generator" Tab ctrl+a                          # Run Card is hidden: the show-name box
+typed "$generator" "Korvax Rampage"
+keys "$generator" shift+Tab shift+Tab shift+Tab space # Set Match 1
+keys "$generator" shift+Tab space                     # Set Match 6
+keys "$generator" Tab Tab Tab space                   # Run Card
+shot keys-report "$generator"
+for _ in $(seq 100); do [ -s "$drive_c/Tendrel/korvax/shows.txt" ] && break; sleep 0.1; done
+[ "$(od -An -tx1 "$drive_c/Tendrel/korvax/shows.txt" 2>/dev/null)" = "$expected" ] ||
+    fail "Run Card from the keyboard did not write the first run's ratings"
+keys "$generator" Return space                        # Enter does nothing; Space: Back to title screen
+gone "$generator"
+keys "$title" Return Tab space                        # Enter does nothing; Korvax Business
+business=$(window 'Korvax Business')
+keys "$business" space                                # Call a meeting
+meeting=$(window 'Meeting')
+keys "$meeting" space                                 # Start Meeting
+shot keys-meeting "$meeting"
+keys "$meeting" Tab space                             # End Meeting
+gone "$meeting"
+keys "$business" Tab space                            # Storyline Generator
+stories=$(window 'Storyline Generator')
+keys "$stories" Tab Tab Tab space Tab space Tab space # a refusal, Generate, Start this storyline
+shot keys-storylines "$stories"
+[ "$(od -An -tx1 "$drive_c/Tendrel/korvax/shows.txt")" = "$expected" ] || fail "a key ran the card again"
+keys "$stories" alt+F4                                # closed: the business window has the focus again
+gone "$stories"
+keys "$business" alt+F4                               # and then the title window
+gone "$business"
+keys "$title" alt Down Return                         # File > Exit
+farewell=$(window 'Korvax Zuzizidu' "$title")
+keys "$farewell" Return
+status=0
+ended "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the game ended with status $status after File > Exit from the keyboard"
+say "played from greeting to farewell with the keyboard alone; a key after Run Card ran nothing again"

@@ -2,15 +2,22 @@
 // are switched on by the program itself once the greeting is answered, so the greeting box
 // does not wait for comctl32 to load, and everything after it has them; the notice of a cut
 // paste is a balloon of the window's own.
+#include "support/dialog_script.h"
+#include "temp_folder.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/testing/driver.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/window.h"
+#include "windows/title.h"
 
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace drive = korvax::toolkit::testing;
 using namespace korvax::toolkit;
@@ -20,14 +27,16 @@ namespace {
 constexpr ControlSpec kControls[] = {{.name = "cmdGo", .kind = ControlKind::Button, .caption = "Go",
 .tooltip = "Go on", .place = {120, 120, 1500, 450}}};
 constexpr const char* kTabOrder[] = {"cmdGo"};
-constexpr WindowSpec kSpec{"frmTips", "Tips", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
+constexpr WindowSpec kSpec{.name = "frmTips", .caption = "Tips", .clientArea = {1500, 1500, 4500, 3600},
+                           .controls = kControls, .tabOrder = kTabOrder};
 
 constexpr ControlSpec kBoxes[] = {
     {.name = "txtName", .kind = ControlKind::TextBox, .place = {120, 120, 3000, 375}},
     {.name = "txtOther", .kind = ControlKind::TextBox, .place = {120, 720, 3000, 375}},
 };
 constexpr const char* kBoxOrder[] = {"txtName", "txtOther"};
-constexpr WindowSpec kBoxSpec{"frmBoxes", "Boxes", {1500, 1500, 4500, 3600}, kBoxes, kBoxOrder};
+constexpr WindowSpec kBoxSpec{.name = "frmBoxes", .caption = "Boxes", .clientArea = {1500, 1500, 4500, 3600},
+                              .controls = kBoxes, .tabOrder = kBoxOrder};
 
 // Only a button of common controls 6 answers the question of its ideal size.
 bool isCommonControls6(HWND button) {
@@ -104,6 +113,110 @@ TEST(Win32Backend, TheNoticeOfACutPasteStaysUntilThePlayerMovesOn) {
     EXPECT_EQ(drive::shownTip(), notice);
     window.hide();
     EXPECT_EQ(drive::shownTip(), "");
+}
+
+// ---- What a screen reader reads through Active Accessibility (oleacc), as Wine answers it.
+
+std::string said(BSTR text) {
+    std::string utf = text != nullptr ? korvax::toolkit::utf8(std::wstring_view(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    return utf;
+}
+
+// One line an object, its children indented below it: [role] "name" value.
+void describe(IAccessible* object, VARIANT child, int depth, std::string& out) {
+    BSTR name = nullptr, value = nullptr;
+    VARIANT role{};
+    object->get_accName(child, &name);
+    object->get_accValue(child, &value);
+    object->get_accRole(child, &role);
+    wchar_t roleText[64] = L"";
+    if (role.vt == VT_I4) GetRoleTextW(static_cast<DWORD>(role.lVal), roleText, 64);
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + "[" + korvax::toolkit::utf8(roleText) + "] \"" +
+           said(name) + "\"";
+    if (const std::string shown = said(value); !shown.empty()) out += " value: \"" + shown + "\"";
+    out += "\n";
+    if (child.lVal != CHILDID_SELF) return;
+    long count = 0;
+    if (FAILED(object->get_accChildCount(&count)) || count <= 0) return;
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    long got = 0;
+    if (FAILED(AccessibleChildren(object, 0, count, children.data(), &got))) return;
+    for (long i = 0; i < got; ++i) {
+        VARIANT& each = children[static_cast<std::size_t>(i)];
+        if (each.vt == VT_DISPATCH && each.pdispVal != nullptr) {
+            IAccessible* inner = nullptr;
+            if (SUCCEEDED(each.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&inner)))) {
+                VARIANT self{};
+                self.vt = VT_I4;
+                self.lVal = CHILDID_SELF;
+                // Only what is on screen, as a screen reader walks it. A child window's object
+                // stands for the window; what it shows is the window's client object.
+                HWND shown = nullptr;
+                if (SUCCEEDED(WindowFromAccessibleObject(inner, &shown)) && shown != nullptr) {
+                    IAccessible* client = nullptr;
+                    if (IsWindowVisible(shown) &&
+                        SUCCEEDED(AccessibleObjectFromWindow(shown, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                             reinterpret_cast<void**>(&client)))) {
+                        describe(client, self, depth + 1, out);
+                        client->Release();
+                    }
+                } else {
+                    describe(inner, self, depth + 1, out);
+                }
+                inner->Release();
+            }
+        } else if (each.vt == VT_I4 && depth < 3) {
+            describe(object, each, depth + 1, out);
+        }
+        VariantClear(&each);
+    }
+}
+
+std::string tree(korvax::toolkit::Window& window) {
+    IAccessible* client = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window.native().hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&client))))
+        return {};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    std::string out = drive::caption(window) + "\n";
+    describe(client, self, 1, out);
+    client->Release();
+    return out;
+}
+
+// The windows after a card is run, a meeting held and a proposal made, as Active
+// Accessibility shows them: the printed lines and the show-name box's name are in the tree.
+TEST(Win32Accessibility, EveryWindowAfterACardIsRun) {
+    korvax::card::RatingSource source;
+    TempFolder folder;
+    DialogScript dialogs;
+    const auto title = korvax::windows::startUp({folder.path() / "shows.txt", source, 2});
+    ASSERT_TRUE(drive::click(title->window(), "cmdRun"));
+    auto& generator = title->cardGenerator().get()->window();
+    const std::string booking = tree(generator);
+    EXPECT_NE(booking.find("[text] \"Show Name\" value: \"Text1\""), std::string::npos) << booking;
+    ASSERT_TRUE(drive::click(generator, "cmdset6"));
+    ASSERT_TRUE(drive::click(generator, "cmdRunCard"));
+    const std::string report = tree(generator);
+    EXPECT_NE(report.find("Korvax  5.81472367048264 \r\nDraymor  5.13547694683075 \""), std::string::npos) << report;
+    ASSERT_TRUE(drive::click(title->window(), "cmdBusiness"));
+    auto& business = title->business().get()->window();
+    ASSERT_TRUE(drive::click(business, "cmdMeeting"));
+    auto& meeting = title->business().get()->meeting().get()->window();
+    ASSERT_TRUE(drive::click(meeting, "cmdstart"));
+    ASSERT_TRUE(drive::click(business, "cmdStoryline"));
+    auto& stories = title->business().get()->storylines().get()->window();
+    ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
+    const std::string told = tree(meeting) + tree(stories);
+    EXPECT_NE(told.find("Assistant Booker\r\nWe need some new angles."), std::string::npos) << told;
+    EXPECT_NE(told.find(". From the roster: "), std::string::npos) << told;  // the proposal: no card gave one
+
+    std::filesystem::create_directories(KORVAX_SCREENS_DIR);
+    std::ofstream(std::filesystem::path(KORVAX_SCREENS_DIR) / "accessibility-wine.txt")
+        << booking << report << tree(meeting) << tree(business) << tree(stories) << tree(title->window());
 }
 
 }  // namespace

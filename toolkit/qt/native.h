@@ -80,7 +80,8 @@ private:
 // The top-level window: its menu bar, if any, above the client area.
 class Frame final : public QWidget {
 public:
-    Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated);
+    // activated: the player made it the active window; closed: the frame's close box hides it.
+    Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated, std::function<void()> closed);
 
     ClientArea& client() { return *client_; }
     QMenuBar* menuBar() const { return menuBar_; }
@@ -94,6 +95,7 @@ protected:
 private:
     FrameClose frameClose_;
     std::function<void()> activated_;
+    std::function<void()> closed_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
 };

@@ -171,9 +171,11 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
     printer_->setGeometry(rect());
 }
 
-Frame::Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated)
+Frame::Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated,
+             std::function<void()> closed)
     : frameClose_(spec.frameClose),
       activated_(std::move(activated)),
+      closed_(std::move(closed)),
       client_(new ClientArea(this, printed, qtText(printerName(spec)))) {
     setObjectName(QString::fromLatin1(spec.name));
     setWindowTitle(QString::fromUtf8(spec.caption));
@@ -214,8 +216,15 @@ void Frame::resizeEvent(QResizeEvent* event) {
 }
 
 void Frame::closeEvent(QCloseEvent* event) {
-    event->accept();  // a hidden window keeps everything; nothing is destroyed
-    if (frameClose_ == FrameClose::EndProgram) endProgram();
+    // A hidden window keeps everything; nothing is destroyed. It hides as the game hides it,
+    // leaving the focus to the window used before.
+    if (frameClose_ == FrameClose::EndProgram) {
+        event->accept();
+        endProgram();
+        return;
+    }
+    event->ignore();
+    closed_();
 }
 
 void Frame::hideEvent(QHideEvent* event) {
@@ -229,7 +238,8 @@ void Frame::hideEvent(QHideEvent* event) {
 }
 
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
-    : core_(core), frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); })) {
+    : core_(core),
+      frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); }, [this] { core_.window.hide(); })) {
     // After a print only the new lines need laying out, after a clear none.
     core_.printed.onChange([this] { client().printer().linesChanged(); });
     for (const auto& row : spec.controls) {

@@ -497,8 +497,10 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == FALSE) hideCutNotice();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_CLOSE:
+        // A hidden window keeps everything; nothing is destroyed. It hides as the game hides it,
+        // leaving the focus to the window used before.
         if (frameClose == FrameClose::EndProgram) endProgram();
-        else ShowWindow(hwnd, SW_HIDE);  // a hidden window keeps everything; nothing is destroyed
+        else core_.window.hide();
         return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
