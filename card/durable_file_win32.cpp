@@ -20,9 +20,10 @@ std::error_code lastError() {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_ACCESS_DENIED:
+    case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+    // Another program has the file open and shares it with no one who would replace it.
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::permission_denied);
+    case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::text_file_busy);
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
     case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
@@ -99,6 +100,19 @@ ReplaceResult writeInPlace(const fs::path& file, std::string_view bytes) {
     return {error ? error : closed, false, file};
 }
 
+// Windows refuses to replace a file that another program holds open (a spreadsheet showing
+// it) with "access denied", as it refuses one the account may not write: asking for the file
+// with every kind of sharing tells the two apart.
+bool heldOpen(const fs::path& file) {
+    HANDLE probe = CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 }  // namespace
 
 ReplaceResult replaceFileDurably(const fs::path& requested, std::string_view bytes) {
@@ -141,8 +155,10 @@ ReplaceResult replaceFileDurably(const fs::path& requested, std::string_view byt
     constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
     if (!error && exists && (old & kKept) != 0) SetFileAttributesW(temporary.c_str(), old & kKept);
     // Write-through: the call returns once the rename is on the disk.
-    if (!error && !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!error && !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = lastError();
+        if (error == std::errc::permission_denied && heldOpen(file)) error = std::make_error_code(std::errc::text_file_busy);
+    }
     if (error) {
         DeleteFileW(temporary.c_str());
         return {error, false, file};

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -41,6 +43,28 @@ std::vector<std::string> entries(const fs::path& folder) {
     std::sort(found.begin(), found.end());
     return found;
 }
+
+#ifdef _WIN32
+// A spreadsheet showing shows.txt holds it open, sharing it with no one or for reading only: the
+// player is told to close it there, not that permission is denied, and the file keeps its bytes.
+TEST(ResultsFile, AFileOpenInAnotherProgramIsSaidToBe) {
+    TempFolder folder;
+    const auto file = folder.path() / "shows.txt";
+    writeBytes(file, kPrevious);
+    for (const DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ}}) {
+        HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        const auto result = writeResultsFile(file, kRatings);
+        CloseHandle(held);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.message, "The show results could not be saved to \"" + pathText(file) +
+                                      "\": it is open in another program; close it there and run the card again.")
+            << sharing;
+        EXPECT_EQ(readBytes(file), kPrevious);
+        EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"shows.txt"});
+    }
+}
+#endif
 
 TEST(ResultsFile, HoldsExactlyTwoRecordsWithCrLf) {
     EXPECT_EQ(resultsFileText(kRatings), kBytes);

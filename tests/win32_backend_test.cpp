@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace drive = korvax::toolkit::testing;
 using namespace korvax::toolkit;
@@ -217,6 +219,58 @@ TEST(Win32Accessibility, EveryWindowAfterACardIsRun) {
     std::filesystem::create_directories(KORVAX_SCREENS_DIR);
     std::ofstream(std::filesystem::path(KORVAX_SCREENS_DIR) / "accessibility-wine.txt")
         << booking << report << tree(meeting) << tree(business) << tree(stories) << tree(title->window());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The program's resources as Explorer reads them.
+
+std::string versionValue(const std::vector<char>& info, const wchar_t* name) {
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) return {};
+    return korvax::toolkit::utf8(std::wstring_view(static_cast<const wchar_t*>(value), length - 1));
+}
+
+TEST(Win32Resources, VersionInformationNamesTheGameItsMakerAndVersion) {
+    wchar_t self[MAX_PATH] = L"";
+    ASSERT_NE(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    std::vector<char> info(GetFileVersionInfoSizeW(self, nullptr));
+    ASSERT_FALSE(info.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(self, 0, static_cast<DWORD>(info.size()), info.data()));
+    const std::pair<const wchar_t*, std::string> expected[] = {
+        {L"ProductName", "Korvax Zuzizidu"},
+        {L"CompanyName", "Hollowquill"},
+        {L"FileVersion", KORVAX_VERSION},
+        {L"ProductVersion", KORVAX_VERSION},
+        {L"OriginalFilename", "korvax-zuzizidu.exe"},
+        {L"LegalCopyright", "Copyright the Korvax Zuzizidu developers; MIT licence"},
+    };
+    for (const auto& [name, value] : expected) EXPECT_EQ(versionValue(info, name), value) << korvax::toolkit::utf8(name);
+}
+
+// The icon holds every size Windows shows it at, the largest compressed as PNG.
+TEST(Win32Resources, TheIconHasEverySizeWindowsAsksFor) {
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    ASSERT_NE(found, nullptr);
+    const auto* group = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
+    const int count = group[4] | (group[5] << 8);
+    std::vector<int> sizes;
+    for (int i = 0; i < count; ++i) {
+        const BYTE* entry = group + 6 + i * 14;  // width, height, colours, reserved, planes, bits, bytes, id
+        sizes.push_back(entry[0] == 0 ? 256 : entry[0]);
+        if (entry[0] != 0) continue;
+        const WORD id = static_cast<WORD>(entry[12] | (entry[13] << 8));
+        HRSRC image = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3));  // RT_ICON
+        ASSERT_NE(image, nullptr);
+        const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, image)));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 1, 3), "PNG");
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
 
 }  // namespace
