@@ -149,7 +149,8 @@ title=$(window 'Korvax Zuzizidu')
 keys "$title" space                                   # Run new Card: the focus is on it
 generator=$(window 'Korvax Card Generator')
 keys "$generator" End Home Tab End Home Down          # winner Tavrik Brannoch, loser Olem Pellard
-keys "$generator" Tab Tab Tab Tab Tab Tab Tab Tab End # to the finishes: by DQ
+keys "$generator" Tab Tab Tab Tab Tab Tab Tab Tab Up  # to the finishes, the first picked
+keys "$generator" $(printf 'Down %.0s' $(seq 32))     # down to the last: by DQ
 keys "$generator" Tab ctrl+a                          # Run Card is hidden: the show-name box
 typed "$generator" "Korvax Rampage"
 keys "$generator" shift+Tab shift+Tab shift+Tab space # Set Match 1
