@@ -17,6 +17,7 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi   # reading the game as a screen reader does (AT-SPI)
     g++-mingw-w64-x86-64 googletest      # the Windows build, cross-compiled, and GoogleTest's sources for it
     wine wine64 fonts-wine               # running the Windows build and its tests
+    nsis                                 # the Windows installer
 )
 
 say() { echo "setup: $*"; }

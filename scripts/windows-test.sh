@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 echo "== windows build"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+cmake --build --preset windows --target korvax-installer
 source scripts/xvfb.sh
 source scripts/wine.sh
 prepare_wine build/windows
@@ -17,3 +18,5 @@ echo "== windows tests (under Wine)"
 ctest --preset windows
 echo "== windows end to end (under Wine)"
 bash tests/end_to_end_wine.sh build/windows
+echo "== windows installer (under Wine)"
+bash tests/installer_wine.sh build/windows
