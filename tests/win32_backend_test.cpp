@@ -1,7 +1,6 @@
-// What only the Win32 backend does, tested on its real windows and boxes: common controls 6
-// are switched on by the program itself once the greeting is answered, so the greeting box
-// does not wait for comctl32 to load, and everything after it has them; the notice of a cut
-// paste is a balloon of the window's own.
+// What only the Win32 backend does, tested on its real windows and boxes: common controls 6,
+// through the application manifest, from the greeting box on; the notice of a cut paste is a
+// balloon of the window's own; what Active Accessibility reads; the program's resources.
 #include "support/dialog_script.h"
 #include "temp_folder.h"
 #include "toolkit/dialogs.h"
@@ -52,18 +51,13 @@ HWND buttonOfShownBox() {
     return box != nullptr ? FindWindowExW(box, nullptr, L"Button", nullptr) : nullptr;
 }
 
-TEST(Win32Backend, CommonControlsSixComeAfterTheGreetingForTheNameBoxAndEveryWindow) {
-    ASSERT_EQ(GetModuleHandleW(L"comctl32.dll"), nullptr) << "comctl32 was loaded before anything was shown";
+TEST(Win32Backend, CommonControlsSixFromTheGreetingOnForEveryBoxAndWindow) {
+    ASSERT_EQ(GetModuleHandleW(L"comctl32.dll"), nullptr) << "comctl32 was imported, not loaded when needed";
 
-    bool greetingLoadedThem = true;
-    bool greetingButtonIs6 = true;
-    drive::onNextRealBox([&] {
-        greetingLoadedThem = GetModuleHandleW(L"comctl32.dll") != nullptr;
-        greetingButtonIs6 = isCommonControls6(buttonOfShownBox());
-    });
+    bool greetingButtonIs6 = false;
+    drive::onNextRealBox([&] { greetingButtonIs6 = isCommonControls6(buttonOfShownBox()); });
     messageBox("Korvax Zuzizidu by Hollowquill", "Welcome to Korvax Zuzizidu!");
-    EXPECT_FALSE(greetingLoadedThem);
-    EXPECT_FALSE(greetingButtonIs6);
+    EXPECT_TRUE(greetingButtonIs6);
 
     bool nameBoxButtonIs6 = false;
     drive::onNextRealBox([&] { nameBoxButtonIs6 = isCommonControls6(buttonOfShownBox()); });

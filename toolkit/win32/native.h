@@ -127,7 +127,8 @@ bool answerAccessibility(HWND hwnd, WPARAM wParam, LPARAM lParam, const Accessib
 // control's tip, the control's handle).
 TTTOOLINFOW toolOf(HWND window, UINT_PTR id);
 
-// Switches the thread to common controls 6, once: before the first window or input box.
+// Loads common controls (version 6, through the manifest) and registers their classes, once:
+// before the first window or input box.
 void useCommonControls();
 
 // The program's font for controls and printed lines: the dialog font at 8 points.
