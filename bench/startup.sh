@@ -57,10 +57,12 @@ measure_in_process() {
     row "[$platform] launch to title window, game (boxes answered at once)" "$gt" ms ""
     row "[$platform] peak memory, a player's session (10 cards, every window)" "$(mib "$gr")" MiB ""
     row "[$platform] peak memory, bare Qt with the greeting box" "$(mib "$br")" MiB ""
-    row "[$platform] peak memory ratio game/bare" "$(ratio "$gr" "$br")" "" "<= 1.15"
+    # A session shows windows a single box does not: their pixels are the game's to pay, so
+    # this row carries no goal; the goal is on the same windows beside each other, below.
+    row "[$platform] peak memory ratio game/bare" "$(ratio "$gr" "$br")" "" ""
     row "[$platform] peak memory, every window on screen at once, game" "$(mib "$cr")" MiB ""
     row "[$platform] peak memory, bare Qt with five empty windows of the game's sizes" "$(mib "$bcr")" MiB ""
-    row "[$platform] peak memory ratio, same windows on screen, game/bare" "$(ratio "$cr" "$bcr")" "" ""
+    row "[$platform] peak memory ratio, same windows on screen, game/bare" "$(ratio "$cr" "$bcr")" "" "<= 1.15"
 }
 
 measure_in_process offscreen

@@ -19,7 +19,7 @@ exe="$build/app/korvax-zuzizidu.exe"
 baseline="$build/bench/korvax-baseline.exe"
 stripped=$(mktemp --suffix=.exe)
 x86_64-w64-mingw32-strip -o "$stripped" "$exe"
-row "[wine] korvax-zuzizidu.exe, stripped" "$(( $(stat -c %s "$stripped") / 1024 ))" KiB ""
+row "[wine] korvax-zuzizidu.exe, stripped" "$(( $(stat -c %s "$stripped") / 1024 ))" KiB "<= 1024"
 row "[wine] korvax-zuzizidu.exe, as built" "$(( $(stat -c %s "$exe") / 1024 ))" KiB ""
 rm -f "$stripped"
 
