@@ -268,3 +268,60 @@ TEST(Win32Resources, TheIconHasEverySizeWindowsAsksFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Dots per inch.
+
+constexpr FontSpec kBig{"MS Sans Serif", 24};
+constexpr ControlSpec kPlaced[] = {
+    {.name = "Label1", .kind = ControlKind::Label, .caption = "Korvax Zuzizidu", .place = {1680, 240, 3495, 735},
+     .font = &kBig},
+    {.name = "cmdRun", .kind = ControlKind::Button, .caption = "Run new Card", .place = {1680, 1320, 3135, 1095}},
+    {.name = "List1", .kind = ControlKind::List, .place = {240, 5160, 2175, 2400}},
+    {.name = "txtName", .kind = ControlKind::TextBox, .place = {2640, 3720, 2175, 375}},
+};
+constexpr const char* kPlacedOrder[] = {"cmdRun", "List1", "txtName"};
+constexpr MenuItemSpec kExit[] = {{"Exit", "Exit"}};
+constexpr MenuSpec kFile[] = {{"File", "File", kExit}};
+constexpr WindowSpec kPlacedSpec{.name = "frmPlaced", .caption = "Placed", .clientArea = {1980, 2610, 6585, 6000},
+                                 .controls = kPlaced, .tabOrder = kPlacedOrder, .menus = kFile};
+
+int at(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
+
+void expectAtTwips(Window& window, int dpi) {
+    const PixelRect client = drive::clientArea(window);
+    EXPECT_EQ(client.width, at(kPlacedSpec.clientArea.width, dpi)) << dpi;
+    EXPECT_EQ(client.height, at(kPlacedSpec.clientArea.height, dpi)) << dpi;
+    for (const auto& row : kPlaced)
+        EXPECT_EQ(drive::place(window, row.name), (PixelRect{at(row.place.left, dpi), at(row.place.top, dpi),
+                                                             at(row.place.width, dpi), at(row.place.height, dpi)}))
+            << row.name << " at " << dpi << " dpi";
+    EXPECT_EQ(drive::labelLook(window, "Label1").points, 24) << dpi;
+}
+
+// A window moved to a monitor of 120, 144 or 192 dpi (and back to 96), as Windows moves it
+// under per-monitor awareness: it takes the rectangle suggested, every control goes back to its
+// twips there, the client area keeps its size in twips, and fonts keep their points.
+TEST(Win32Dpi, EveryControlGoesBackToItsTwipsOnAnotherMonitor) {
+    Window window(kPlacedSpec);
+    window.show();
+    HWND hwnd = window.native().hwnd;
+    expectAtTwips(window, window.native().dpi());
+    for (int dpi : {120, 144, 192, 96}) {
+        RECT frame{};
+        GetWindowRect(hwnd, &frame);
+        // What Windows suggests: the window where it was, its frame around the new client size.
+        RECT suggested{0, 0, at(kPlacedSpec.clientArea.width, dpi), at(kPlacedSpec.clientArea.height, dpi)};
+        AdjustWindowRectEx(&suggested, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CONTROLPARENT);
+        OffsetRect(&suggested, frame.left - suggested.left, frame.top - suggested.top);
+        SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        RECT moved{};
+        GetWindowRect(hwnd, &moved);
+        EXPECT_EQ(moved.left, suggested.left) << dpi;
+        EXPECT_EQ(moved.top, suggested.top) << dpi;
+        expectAtTwips(window, dpi);
+    }
+}
+
+}  // namespace

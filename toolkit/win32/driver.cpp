@@ -348,9 +348,7 @@ LabelLook labelLook(Window& window, std::string_view name) {
     auto& label = control(window, name);
     LOGFONTW font{};
     GetObjectW(fontOf(label.hwnd), sizeof(font), &font);
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = window.native().dpi();
     LabelLook look;
     if (label.colour != nullptr) look.colour = *label.colour;
     look.points = MulDiv(font.lfHeight < 0 ? -font.lfHeight : font.lfHeight, 72, dpi);

@@ -30,8 +30,6 @@ std::wstring windowText(HWND hwnd);
 std::wstring listRow(HWND list, int row);
 bool styleVisible(HWND hwnd);
 
-// The pixels of a length in twips on this screen: 15 twips a pixel at 96 dpi.
-int screenPixels(int twips);
 
 class NativeWindow;
 
@@ -41,6 +39,8 @@ public:
     HWND hwnd = nullptr;  // nullptr for a menu item
     int id = 0;           // the control's or the menu item's command id
     std::string accessibleName;
+    TwipsRect place;                  // where it lies, kept for another monitor's dots per inch
+    const FontSpec* font = nullptr;   // its own font, if its row gives one
     const Colour* colour = nullptr;
     bool wraps = false;
     std::function<void()> clicked;
@@ -78,6 +78,10 @@ public:
     bool hasMenu = false;
     FrameClose frameClose = FrameClose::Hide;
 
+    // The dots per inch of its monitor, and a length in twips in pixels there.
+    int dpi() const { return dpi_; }
+    int pixels(int twips) const { return MulDiv(twips, dpi_, 1440); }
+
     // The tooltip control that holds the controls' tips.
     HWND tooltips() const { return tooltips_; }
 
@@ -97,12 +101,19 @@ private:
     void textBoxChanged(NativeControl& box);
 
     void linesChanged();
+    // Fonts for the controls and the printed lines at the window's dots per inch.
+    void makeFonts();
+    void placeControls();
+    // The frame sized so the client area is its twips at the window's dots per inch.
+    void fitClientArea();
 
     WindowCore& core_;
     std::vector<std::unique_ptr<NativeControl>> owned_;
     HWND printer_ = nullptr;
     std::wstring printerName_;
     HWND lastFocus_ = nullptr;
+    TwipsRect clientArea_;
+    int dpi_;
     HFONT font_ = nullptr;
     std::vector<HFONT> ownFonts_;
     HWND tooltips_ = nullptr;
@@ -131,8 +142,6 @@ TTTOOLINFOW toolOf(HWND window, UINT_PTR id);
 // before the first window or input box.
 void useCommonControls();
 
-// The program's font for controls and printed lines: the dialog font at 8 points.
-HFONT windowFont();
 
 // Moves the focus from a control of one of the game's windows to the next in its tab order
 // (the previous with Shift held); false when the control is none of the game's.

@@ -18,6 +18,8 @@ namespace {
 
 constexpr wchar_t kFrameClass[] = L"KorvaxZuzizidu.Window";
 constexpr wchar_t kPrinterClass[] = L"KorvaxZuzizidu.Printer";
+constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT;
 // Control ids start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
 constexpr int kFirstControlId = 100;
 constexpr int kFirstMenuId = 1000;
@@ -28,7 +30,8 @@ constexpr UINT kCutNoticeMilliseconds = 10000;
 // typed at the limit makes none).
 constexpr UINT kCutSettled = WM_APP + 1;
 
-int dpi() {
+// The primary screen's dots per inch: a window's until it knows its own monitor's.
+int systemDpi() {
     static const int value = [] {
         HDC screen = GetDC(nullptr);
         const int found = GetDeviceCaps(screen, LOGPIXELSY);
@@ -38,13 +41,23 @@ int dpi() {
     return value;
 }
 
+// The dots per inch of the monitor a window is on (Windows 10's GetDpiForWindow, looked up so
+// the program still starts where it is missing).
+int dpiOf(HWND hwnd) {
+    using ForWindow = UINT(WINAPI*)(HWND);
+    static const auto forWindow = reinterpret_cast<ForWindow>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT found = forWindow != nullptr ? forWindow(hwnd) : 0;
+    return found > 0 ? static_cast<int>(found) : systemDpi();
+}
+
 // A font of that family, or of the first of the others Windows has, at a size in points.
-HFONT makeFont(std::initializer_list<const wchar_t*> families, int points) {
+HFONT makeFont(std::initializer_list<const wchar_t*> families, int points, int dpi) {
     HDC screen = GetDC(nullptr);
     HFONT chosen = nullptr;
     for (const wchar_t* family : families) {
         LOGFONTW look{};
-        look.lfHeight = -MulDiv(points, dpi(), 72);
+        look.lfHeight = -MulDiv(points, dpi, 72);
         look.lfWeight = FW_NORMAL;
         look.lfCharSet = DEFAULT_CHARSET;
         look.lfQuality = CLEARTYPE_QUALITY;
@@ -179,7 +192,6 @@ bool dropHalfCharacter(HWND box) {
 
 }  // namespace
 
-int screenPixels(int twips) { return MulDiv(twips, dpi(), 1440); }
 
 TTTOOLINFOW toolOf(HWND window, UINT_PTR id) {
     TTTOOLINFOW tool{};
@@ -199,10 +211,6 @@ bool moveFocus(HWND from) {
     return true;
 }
 
-HFONT windowFont() {
-    static HFONT font = makeFont({L"MS Shell Dlg 2", L"Tahoma", L"Microsoft Sans Serif"}, 8);
-    return font;
-}
 
 std::vector<NativeWindow*>& NativeWindow::all() {
     static std::vector<NativeWindow*> windows;
@@ -210,7 +218,7 @@ std::vector<NativeWindow*>& NativeWindow::all() {
 }
 
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
-    : hasMenu(!spec.menus.empty()), frameClose(spec.frameClose), core_(core) {
+    : hasMenu(!spec.menus.empty()), frameClose(spec.frameClose), core_(core), dpi_(systemDpi()) {
     registerFrameClass();
     HMENU bar = nullptr;
     int nextMenuId = kFirstMenuId;
@@ -226,30 +234,25 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wide(menuSpec.caption).c_str());
     }
 
-    // The client area lies at the given place; frame, caption and menu bar lie outside it.
-    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_CONTROLPARENT;
-    RECT frame{screenPixels(spec.clientArea.left), screenPixels(spec.clientArea.top),
-               screenPixels(spec.clientArea.left + spec.clientArea.width),
-               screenPixels(spec.clientArea.top + spec.clientArea.height)};
-    AdjustWindowRectEx(&frame, style, bar != nullptr, exStyle);
-    hwnd = CreateWindowExW(exStyle, kFrameClass, wide(spec.caption).c_str(), style, frame.left, frame.top,
+    // The client area lies at the given place; frame, caption and menu bar lie outside it. Its
+    // size is its width and height in pixels, not the distance between its rounded corners.
+    clientArea_ = spec.clientArea;
+    RECT frame{pixels(clientArea_.left), pixels(clientArea_.top), pixels(clientArea_.left) + pixels(clientArea_.width),
+               pixels(clientArea_.top) + pixels(clientArea_.height)};
+    AdjustWindowRectEx(&frame, kFrameStyle, bar != nullptr, kFrameExStyle);
+    hwnd = CreateWindowExW(kFrameExStyle, kFrameClass, wide(spec.caption).c_str(), kFrameStyle, frame.left, frame.top,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
     if (hwnd == nullptr) throw std::runtime_error("window " + name() + " could not be created");
     printer_ = CreateWindowExW(0, kPrinterClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd, nullptr,
                                GetModuleHandleW(nullptr), this);
     printerName_ = wide(printerName(spec));
     core_.printed.onChange([this] { linesChanged(); });
+    // On a monitor of its own dots per inch, the window is sized for them.
+    dpi_ = dpiOf(hwnd);
+    fitClientArea();
     RECT area{};
     GetClientRect(hwnd, &area);
     MoveWindow(printer_, 0, 0, area.right, area.bottom, FALSE);
-    // A menu bar that wraps onto two rows on a narrow window would push the client area down.
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    if (client.bottom != screenPixels(spec.clientArea.height)) {
-        SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left,
-                     frame.bottom - frame.top + screenPixels(spec.clientArea.height) - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
-    }
     try {
         buildControls(spec);
     } catch (...) {
@@ -266,11 +269,10 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
-    font_ = windowFont();
     int nextId = kFirstControlId;
     for (const auto& row : spec.controls) {
-        const PixelRect place{screenPixels(row.place.left), screenPixels(row.place.top), screenPixels(row.place.width),
-                              screenPixels(row.place.height)};
+        const PixelRect place{pixels(row.place.left), pixels(row.place.top), pixels(row.place.width),
+                              pixels(row.place.height)};
         const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
         auto control = std::make_unique<NativeControl>();
         control->window = this;
@@ -278,21 +280,12 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
         control->colour = row.colour;
         control->wraps = row.wraps;
         control->accessibleName = spokenName(row, spec);
+        control->place = row.place;
+        control->font = row.font;
         control->hwnd = CreateWindowExW(exControl, classOf(row.kind), wide(row.caption).c_str(), styleOf(row), place.left,
                                         place.top, place.width, place.height, hwnd,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
         if (control->hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
-        HFONT font = font_;
-        if (row.font != nullptr) {
-            // "MS Sans Serif" is a bitmap font, coarse at large sizes; current Windows draws it
-            // with its TrueType successor, which is what is asked for first here.
-            const std::wstring family = wide(row.font->family);
-            font = family == L"MS Sans Serif"
-                       ? makeFont({L"Microsoft Sans Serif", L"Tahoma", L"Arial"}, row.font->points)
-                       : makeFont({family.c_str(), L"Tahoma", L"Arial"}, row.font->points);
-            ownFonts_.push_back(font);
-        }
-        SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (row.kind == ControlKind::TextBox) {
             SendMessageW(control->hwnd, EM_SETLIMITTEXT, kTextBoxLimit, 0);
             SetWindowLongPtrW(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
@@ -311,6 +304,8 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
         core_.controls.add(row.name, row.kind, *control);
         owned_.push_back(std::move(control));
     }
+
+    makeFonts();
 
     // Tab order is the order of the children: put them in the declared order.
     HWND previous = HWND_TOP;
@@ -373,6 +368,50 @@ NativeWindow::~NativeWindow() {
         DestroyWindow(hwnd);
     }
     for (HFONT font : ownFonts_) DeleteObject(font);
+}
+
+void NativeWindow::makeFonts() {
+    std::vector<HFONT> made{makeFont({L"MS Shell Dlg 2", L"Tahoma", L"Microsoft Sans Serif"}, 8, dpi_)};
+    font_ = made.front();
+    for (auto& control : owned_) {
+        if (control->hwnd == nullptr) continue;
+        HFONT font = font_;
+        if (control->font != nullptr) {
+            // "MS Sans Serif" is a bitmap font, coarse at large sizes; current Windows draws it
+            // with its TrueType successor, which is what is asked for first here.
+            const std::wstring family = wide(control->font->family);
+            font = family == L"MS Sans Serif"
+                       ? makeFont({L"Microsoft Sans Serif", L"Tahoma", L"Arial"}, control->font->points, dpi_)
+                       : makeFont({family.c_str(), L"Tahoma", L"Arial"}, control->font->points, dpi_);
+            made.push_back(font);
+        }
+        SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    for (HFONT old : ownFonts_) DeleteObject(old);
+    ownFonts_ = std::move(made);
+    core_.printed.forgetRows();  // the rows were measured in the old font
+}
+
+void NativeWindow::placeControls() {
+    for (auto& control : owned_) {
+        if (control->hwnd == nullptr) continue;
+        MoveWindow(control->hwnd, pixels(control->place.left), pixels(control->place.top), pixels(control->place.width),
+                   pixels(control->place.height), TRUE);
+    }
+}
+
+void NativeWindow::fitClientArea() {
+    // A menu bar may wrap onto two rows, and another monitor has other frames: the frame grows
+    // or shrinks by what the client area lacks or has over.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    const int wide = pixels(clientArea_.width) - client.right;
+    const int high = pixels(clientArea_.height) - client.bottom;
+    if (wide != 0 || high != 0)
+        SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left + wide, frame.bottom - frame.top + high,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NativeWindow::linesChanged() {
@@ -478,6 +517,19 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         MoveWindow(printer_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
         InvalidateRect(printer_, nullptr, TRUE);
         return 0;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of other dots per inch: the window takes the rectangle Windows
+        // suggests, and everything in it goes back to its twips, in fonts made for them.
+        dpi_ = HIWORD(wParam);
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        makeFonts();
+        placeControls();
+        fitClientArea();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
     case WM_ACTIVATE:
         // As a dialog does: the control that had the focus gets it back when the window does.
         if (LOWORD(wParam) == WA_INACTIVE) {
