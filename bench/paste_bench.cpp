@@ -3,6 +3,7 @@
 // Each figure includes the window's repaint. The Windows build runs it under Wine.
 #include "card/rating_source.h"
 #include "card/shows_run.h"
+#include "silent_boxes.h"
 #include "timing.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/program.h"
@@ -19,11 +20,6 @@ using korvax::windows::Form2;
 
 namespace {
 
-struct Silent final : korvax::toolkit::DialogAnswerer {
-    void message(const std::string&, const std::string&, korvax::toolkit::BoxIcon) override {}
-    std::string input(const std::string&, const std::string&) override { return {}; }
-};
-
 std::string repeated(const std::string& unit, std::size_t bytes) {
     std::string text;
     text.reserve(bytes);
@@ -35,11 +31,10 @@ std::string repeated(const std::string& unit, std::size_t bytes) {
 
 int main(int argc, char* argv[]) {
     korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
-    Silent silent;
-    korvax::toolkit::setDialogAnswerer(&silent);
+    SilentBoxes silent;
     korvax::card::RatingSource source;
     korvax::card::ShowsRun shows;
-    const auto results = std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
+    const auto results = SilentBoxes::resultsFile();
     korvax::toolkit::WindowSlot<Form2> slot([&] { return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}, shows); });
     auto& w = slot.show().window();
     drive::waitUntilExposed(w);
@@ -75,6 +70,5 @@ int main(int argc, char* argv[]) {
         std::printf("key press after pasting %s\t%.3f\tms\t< 50\n", name, median(keys));
         std::printf("run card with %s as show name\t%.3f\tms\t< 100\n", name, median(runs));
     }
-    korvax::toolkit::setDialogAnswerer(nullptr);
     return 0;
 }

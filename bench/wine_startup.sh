@@ -52,5 +52,15 @@ row "[wine] greeting box ratio game/bare, lower quartiles" "$(ratio "$gq" "$bq")
 missed=$((2 * runs - $(timed "${game[@]}" "${bare[@]}" | wc -l)))
 [ "$missed" = 0 ] || row "[wine] runs left out (the box never showed)" "$missed" "" ""
 
+# Peak working set with every window on screen, beside a bare program with five empty windows
+# of the same sizes: what the game's controls, texts and code cost beyond the windows' pixels.
+peak() { for _ in 1 2 3 4 5; do wine "$1" 2>/dev/null | tr -d '\r'; done | median; }
+mine=$(peak "$build/bench/win32_windows_on_screen.exe")
+floor=$(peak "$build/bench/win32_empty_windows.exe")
+mib() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
+row "[wine] peak working set, every window on screen at once, game" "$(mib "$mine")" MiB ""
+row "[wine] peak working set, bare Win32 with five empty windows of the game's sizes" "$(mib "$floor")" MiB ""
+row "[wine] peak working set ratio, same windows on screen, game/bare" "$(ratio "$mine" "$floor")" "" "<= 1.15"
+
 # Huge pastes into the Win32 text box, through the test driver.
 wine "$build/bench/paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^/[wine] /'
