@@ -45,6 +45,8 @@ public:
     void printLine(std::string_view text) override;
     void clear() override;
     const std::vector<std::string>& lines() const { return lines_; }
+    // The lines as one text, as assistive tools read it: the separator between each two.
+    std::string joined(std::string_view separator) const;
 
     // The rows of every line, in order, at that width; worked out once per line and width, so
     // a repaint or a print after many lines lays out only what is new.

@@ -125,15 +125,10 @@ PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& 
     hide();
 }
 
-QString PrinterView::text() const {
-    QStringList lines;
-    for (const auto& line : printed_.lines()) lines.append(qtText(line));
-    return lines.join(QLatin1Char('\n'));
-}
+QString PrinterView::text() const { return qtText(printed_.joined("\n")); }
 
 void PrinterView::linesChanged() {
-    setVisible(!printed_.lines().empty());
-    lower();  // beneath the controls, whatever was shown since
+    setVisible(!printed_.lines().empty());  // made before the controls, it stays beneath them
     update();
     // Only a running screen reader is told, so a long session's prints cost nothing more.
     if (!QAccessible::isActive()) return;

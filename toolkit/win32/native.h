@@ -73,6 +73,8 @@ public:
     // The control that has the focus when the window is active again.
     void rememberFocus(HWND control) { lastFocus_ = control; }
     HWND rememberedFocus() const { return lastFocus_; }
+    // Gives the focus to the control that had it last, or to the window when that is hidden.
+    void restoreFocus();
 
     HWND hwnd = nullptr;
     bool hasMenu = false;

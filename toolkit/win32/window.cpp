@@ -414,6 +414,8 @@ void NativeWindow::fitClientArea() {
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void NativeWindow::restoreFocus() { SetFocus(lastFocus_ != nullptr && styleVisible(lastFocus_) ? lastFocus_ : hwnd); }
+
 void NativeWindow::linesChanged() {
     ShowWindow(printer_, core_.printed.lines().empty() ? SW_HIDE : SW_SHOWNA);
     InvalidateRect(printer_, nullptr, TRUE);
@@ -432,14 +434,7 @@ LRESULT NativeWindow::handlePrinter(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_GETOBJECT: {
         const AccessibleLook look{.name = [this] { return printerName_; },
-                                  .value =
-                                      [this] {
-                                          std::string text;
-                                          const auto& lines = core_.printed.lines();
-                                          for (std::size_t i = 0; i < lines.size(); ++i)
-                                              text += (i == 0 ? "" : "\r\n") + lines[i];
-                                          return wide(text);
-                                      },
+                                  .value = [this] { return wide(core_.printed.joined("\r\n")); },
                                   .role = ROLE_SYSTEM_DOCUMENT,
                                   .state = STATE_SYSTEM_READONLY};
         LRESULT answer = 0;
@@ -537,7 +532,7 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         windowUsed(core_);
-        SetFocus(lastFocus_ != nullptr && styleVisible(lastFocus_) ? lastFocus_ : hwnd);
+        restoreFocus();
         return 0;
     case WM_TIMER:
         if (wParam == kCutNoticeTimer) hideCutNotice();
@@ -574,10 +569,8 @@ void activateWindow(NativeWindow& window) {
     // front. Its activation gives the focus back to the control that had it.
     SetWindowPos(window.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(window.hwnd);
-    if (GetActiveWindow() == window.hwnd && GetFocus() == nullptr) {
-        HWND last = window.rememberedFocus();
-        SetFocus(last != nullptr && styleVisible(last) ? last : window.hwnd);
-    }
+    // Already the active window, it had no activation to give the focus back with.
+    if (GetActiveWindow() == window.hwnd && GetFocus() == nullptr) window.restoreFocus();
 }
 
 void setControlVisible(NativeControl& control, bool visible) {
@@ -606,15 +599,8 @@ void NativeWindowDeleter::operator()(NativeWindow* window) const noexcept { dele
 using detail::styleVisible;
 using detail::windowText;
 
-namespace {
-
-void setVisible(detail::NativeControl* control, bool visible) { detail::setControlVisible(*control, visible); }
-
-}  // namespace
-
-
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
-void Button::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
+void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool Button::visible() const { return styleVisible(control_->hwnd); }
 
 void List::append(std::string_view text) {
@@ -637,16 +623,16 @@ int List::selectedRow() const {
 }
 // Deleting the picked row leaves nothing picked, as the contract says.
 void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
-void List::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
+void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool List::visible() const { return styleVisible(control_->hwnd); }
 
 void Label::setText(std::string_view text) { SetWindowTextW(control_->hwnd, wide(text).c_str()); }
 std::string Label::text() const { return utf8(windowText(control_->hwnd)); }
-void Label::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
+void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 
 std::string TextBox::text() const { return utf8(windowText(control_->hwnd)); }
 void TextBox::onChange(std::function<void(const std::string&)> handler) { control_->changed = std::move(handler); }
-void TextBox::setVisible(bool visible) { korvax::toolkit::setVisible(control_, visible); }
+void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool TextBox::visible() const { return styleVisible(control_->hwnd); }
 
 void MenuItem::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
