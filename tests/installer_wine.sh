@@ -14,7 +14,8 @@ fail() { say "$*" >&2; exit 1; }
 source "$(dirname "$0")/../scripts/xwindows.sh"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KorvaxZuzizidu'
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+game_pid=""
+trap 'rm -f "$log"; [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; true' EXIT
 
 # Wine's helpers keep a pipe open after a program ends: its output goes to a file.
 registry() { wine reg query "$key" >"$log" 2>&1 && tr -d '\r' <"$log" || true; }
@@ -44,6 +45,7 @@ title=$(window 'Korvax Zuzizidu')
 keys "$title" alt Down Return
 keys "$(window 'Korvax Zuzizidu' "$title")" Return
 ended "$game_pid" || fail "the installed game did not end with status 0"
+game_pid=""
 say "the installed game greets the player and leaves through File > Exit"
 
 # The player's results are not the installer's to remove.
