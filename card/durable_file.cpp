@@ -31,17 +31,6 @@ std::string newTemporaryName() {
     return name += kSuffix;
 }
 
-std::error_code followLinks(std::filesystem::path& file) {
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return {};
-        const auto target = std::filesystem::read_symlink(file, error);
-        if (error) return error;
-        file = target.is_absolute() ? target : file.parent_path() / target;
-    }
-    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-}
-
 bool isOwnTemporaryName(std::string_view name, std::string_view targetName) {
     if (!name.ends_with(kSuffix)) return false;
     name.remove_suffix(kSuffix.size());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include "card/file_path.h"
+
 #include <string_view>
 #include <system_error>
 
@@ -10,7 +11,8 @@ namespace korvax::card {
 struct ReplaceResult {
     std::error_code error;              // empty when the new bytes are on disk
     bool readOnly = false;              // refused: the file is marked read-only and is left as it is
-    std::filesystem::path target;       // the file actually written: a symbolic link's final target
+    FilePath target;                    // the file actually written: a symbolic link's final target
+    bool folderMissing = false;         // the folder to write in, or one above it, does not exist
 };
 
 // Replaces the whole content of a file so that a power cut at any instant leaves either the old
@@ -26,7 +28,7 @@ struct ReplaceResult {
 //
 // These are the few operating-system calls the game's rules need; the rest of the card model
 // is standard C++ only.
-ReplaceResult replaceFileDurably(const std::filesystem::path& file, std::string_view bytes);
+ReplaceResult replaceFileDurably(const FilePath& file, std::string_view bytes);
 
 // The exact name pattern of this program's temporary files, for the clean-up and its tests.
 bool isOwnTemporaryName(std::string_view name, std::string_view targetName);

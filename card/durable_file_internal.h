@@ -15,8 +15,4 @@ std::string newTemporaryName();
 // younger one may belong to another copy of the game writing at this moment.
 inline constexpr std::chrono::minutes kStaleTemporaryAge{10};
 
-// Follows symbolic links as opening the file would, so the player's link keeps pointing where
-// it did and its target receives the results. A dangling link leads to the file it names.
-std::error_code followLinks(std::filesystem::path& file);
-
 }  // namespace korvax::card

@@ -80,7 +80,7 @@ void removeStaleTemporaries(int folder, const std::string& targetName) {
 
 // The file as the plain "open for output" writes it: emptied, then filled. Used only where no
 // new file can be made beside it; a cut in the middle leaves it partial, as that open would.
-ReplaceResult writeInPlace(int folder, const std::string& name, std::string_view bytes, const fs::path& target) {
+ReplaceResult writeInPlace(int folder, const std::string& name, std::string_view bytes, const FilePath& target) {
     Descriptor out(::openat(folder, name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!out) return {errnoCode(), false, target};
     std::error_code error = writeAll(out.get(), bytes);
@@ -89,16 +89,32 @@ ReplaceResult writeInPlace(int folder, const std::string& name, std::string_view
     return {error ? error : closed, false, target};
 }
 
+// Follows symbolic links as opening the file would, so the player's link keeps pointing where
+// it did and its target receives the results. A dangling link leads to the file it names.
+std::error_code followLinks(fs::path& file) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error))) return {};
+        const auto target = fs::read_symlink(file, error);
+        if (error) return error;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+}
+
 }  // namespace
 
-ReplaceResult replaceFileDurably(const fs::path& requested, std::string_view bytes) {
+ReplaceResult replaceFileDurably(const FilePath& requested, std::string_view bytes) {
     fs::path file = requested;
     if (const auto error = followLinks(file)) return {error, false, file};
     const fs::path folderPath = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const std::string name = file.filename().string();
 
     Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder) return {errnoCode(), false, file};
+    if (!folder) {
+        const int reason = errno;
+        return {errnoCode(reason), false, file, reason == ENOENT};
+    }
     removeStaleTemporaries(folder.get(), name);
 
     struct stat old {};

@@ -1,5 +1,8 @@
 // The durable replace over Win32 calls. The C runtime's fopen cannot be used: MinGW's msvcrt
-// ignores the exclusive-create flag, and it offers no way to flush a file to the disk.
+// ignores the exclusive-create flag, and it offers no way to flush a file to the disk. Paths
+// are joined and split by hand: std::filesystem would link the run time's locales and streams.
+// Symbolic links are not followed (std::filesystem never saw one on Windows either): a link
+// named like the results file is replaced by the file.
 #include "card/durable_file_internal.h"
 
 #include <cerrno>
@@ -8,8 +11,6 @@
 #include <windows.h>
 
 namespace korvax::card {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -70,28 +71,34 @@ std::error_code writeAll(HANDLE file, std::string_view bytes) {
     return FlushFileBuffers(file) ? std::error_code() : lastError();
 }
 
+// The folder's own separator is kept: "C:\\" and "shows.txt" make "C:\\shows.txt".
+FilePath joined(const FilePath& folder, const FilePath& name) {
+    if (folder.empty() || folder.back() == L'\\' || folder.back() == L'/' || folder.back() == L':') return folder + name;
+    return folder + L'\\' + name;
+}
+
 std::uint64_t ticks(const FILETIME& time) {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
-void removeStaleTemporaries(const fs::path& folder, const std::string& targetName) {
+void removeStaleTemporaries(const FilePath& folder, const std::string& targetName) {
     WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW((folder / L"*").c_str(), &found);
+    const HANDLE search = FindFirstFileW(joined(folder, L"*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     const auto staleAge = static_cast<std::uint64_t>(std::chrono::seconds(kStaleTemporaryAge).count()) * 10'000'000u;
     do {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-        const std::string name = fs::path(found.cFileName).string();
+        const std::string name = pathText(found.cFileName);
         if (isOwnTemporaryName(name, targetName) && ticks(now) - ticks(found.ftLastWriteTime) >= staleAge)
-            DeleteFileW((folder / found.cFileName).c_str());
+            DeleteFileW(joined(folder, found.cFileName).c_str());
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
 // The plain "open for output": used only where no new file can be made beside the old one.
-ReplaceResult writeInPlace(const fs::path& file, std::string_view bytes) {
+ReplaceResult writeInPlace(const FilePath& file, std::string_view bytes) {
     Handle out(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out) return {lastError(), false, file};
@@ -103,7 +110,7 @@ ReplaceResult writeInPlace(const fs::path& file, std::string_view bytes) {
 // Windows refuses to replace a file that another program holds open (a spreadsheet showing
 // it) with "access denied", as it refuses one the account may not write: asking for the file
 // with every kind of sharing tells the two apart.
-bool heldOpen(const fs::path& file) {
+bool heldOpen(const FilePath& file) {
     HANDLE probe = CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
@@ -115,14 +122,16 @@ bool heldOpen(const fs::path& file) {
 
 }  // namespace
 
-ReplaceResult replaceFileDurably(const fs::path& requested, std::string_view bytes) {
-    fs::path file = requested;
-    if (const auto error = followLinks(file)) return {error, false, file};
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(L".");
-    const std::string name = file.filename().string();
+ReplaceResult replaceFileDurably(const FilePath& file, std::string_view bytes) {
+    const FilePath named = folderOf(file);
+    const FilePath folder = named.empty() ? FilePath(L".") : named;
+    const std::string name = pathText(file.substr(file.find_last_of(L"\\/:") + 1));
 
     const DWORD folderAttributes = GetFileAttributesW(folder.c_str());
-    if (folderAttributes == INVALID_FILE_ATTRIBUTES) return {lastError(), false, file};
+    if (folderAttributes == INVALID_FILE_ATTRIBUTES) {
+        const std::error_code error = lastError();
+        return {error, false, file, error == std::errc::no_such_file_or_directory};
+    }
     if ((folderAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
         return {std::make_error_code(std::errc::not_a_directory), false, file};
     removeStaleTemporaries(folder, name);
@@ -133,11 +142,12 @@ ReplaceResult replaceFileDurably(const fs::path& requested, std::string_view byt
         return {std::make_error_code(std::errc::is_a_directory), false, file};
     if (exists && (old & FILE_ATTRIBUTE_READONLY) != 0) return {{}, true, file};
 
-    fs::path temporary;
+    FilePath temporary;
     Handle out;
     std::error_code error;
     for (int attempt = 0; attempt < 100 && !out; ++attempt) {
-        temporary = folder / newTemporaryName();
+        const std::string ascii = newTemporaryName();
+        temporary = joined(folder, FilePath(ascii.begin(), ascii.end()));
         out = Handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!out) error = lastError();

@@ -15,7 +15,7 @@ std::string finishLine(const std::string& finish) {
 
 std::string resultLine(const MatchSlot& slot) { return slot.winner + " def " + slot.loser + "."; }
 
-MatchCard::MatchCard(std::filesystem::path resultsFile, RatingSource& source)
+MatchCard::MatchCard(FilePath resultsFile, RatingSource& source)
     : resultsFile_(std::move(resultsFile)), source_(&source) {}
 
 void MatchCard::setShowName(std::string name) { showName_ = std::move(name); }

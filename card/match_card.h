@@ -5,7 +5,6 @@
 #include "card/results_file.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -29,7 +28,7 @@ std::string resultLine(const MatchSlot& slot);
 
 class MatchCard {
 public:
-    MatchCard(std::filesystem::path resultsFile, RatingSource& source);
+    MatchCard(FilePath resultsFile, RatingSource& source);
 
     void setShowName(std::string name);
     // n is 1 to 6; the slot is replaced as a whole.
@@ -47,13 +46,13 @@ public:
     const MatchSlot& slot(int n) const;
     const std::array<MatchSlot, kMatchCount>& matches() const { return slots_; }
     const std::optional<ShowRatings>& ratings() const { return ratings_; }
-    const std::filesystem::path& resultsFile() const { return resultsFile_; }
+    const FilePath& resultsFile() const { return resultsFile_; }
 
 private:
     std::string showName_;
     std::array<MatchSlot, kMatchCount> slots_{};
     std::optional<ShowRatings> ratings_;
-    std::filesystem::path resultsFile_;
+    FilePath resultsFile_;
     RatingSource* source_;
 };
 

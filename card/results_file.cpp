@@ -1,19 +1,11 @@
 #include "card/results_file.h"
 
-#include "card/rating_text.h"
-
 #include "card/durable_file.h"
+#include "card/rating_text.h"
 
 #include <system_error>
 
 namespace korvax::card {
-
-namespace fs = std::filesystem;
-
-std::string pathText(const fs::path& path) {
-    const auto utf8 = path.u8string();
-    return std::string(utf8.begin(), utf8.end());
-}
 
 std::string resultsFileText(const ShowRatings& ratings) {
     // What is written is what was shown: the shown text read back as a number.
@@ -25,16 +17,14 @@ std::string resultsFileText(const ShowRatings& ratings) {
 
 namespace {
 
-std::string reasonFor(std::error_code error, const fs::path& file) {
-    const auto folder = file.parent_path();
-    if (error == std::errc::no_such_file_or_directory) {
-        std::error_code ignored;
-        if (!fs::exists(folder, ignored))
-            return "the folder \"" + pathText(folder) + "\" does not exist; create it to keep the show results";
-    }
+std::string reasonFor(const ReplaceResult& result) {
+    const std::error_code error = result.error;
+    const FilePath folder = folderOf(result.target);
+    if (result.folderMissing)
+        return "the folder \"" + pathText(folder) + "\" does not exist; create it to keep the show results";
     if (error == std::errc::not_a_directory)
         return "a part of the folder \"" + pathText(folder) + "\" is a file, not a folder";
-    if (error == std::errc::is_a_directory) return "\"" + pathText(file) + "\" is a folder, not a file";
+    if (error == std::errc::is_a_directory) return "\"" + pathText(result.target) + "\" is a folder, not a file";
     if (error == std::errc::no_space_on_device) return "the disk is full";
     if (error == std::errc::text_file_busy) return "it is open in another program; close it there and run the card again";
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
@@ -43,20 +33,20 @@ std::string reasonFor(std::error_code error, const fs::path& file) {
     return error.message();
 }
 
-std::string failureText(const fs::path& file, const std::string& reason) {
+std::string failureText(const FilePath& file, const std::string& reason) {
     return "The show results could not be saved to \"" + pathText(file) + "\": " + reason + ".";
 }
 
 }  // namespace
 
-WriteResult writeResultsFile(const fs::path& file, const ShowRatings& ratings) {
+WriteResult writeResultsFile(const FilePath& file, const ShowRatings& ratings) {
     if (file.empty())
         return {false, "The show results could not be saved: this account has no home folder to keep them in."};
     const auto result = replaceFileDurably(file, resultsFileText(ratings));
     if (result.readOnly)
         return {false, failureText(file, "\"" + pathText(result.target) +
                                              "\" is read-only, and the game does not overwrite a read-only file")};
-    if (result.error) return {false, failureText(file, reasonFor(result.error, result.target))};
+    if (result.error) return {false, failureText(file, reasonFor(result))};
     return {true, {}};
 }
 

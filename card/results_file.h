@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include "card/file_path.h"
+
 #include <string>
 
 namespace korvax::card {
@@ -18,16 +19,13 @@ struct WriteResult {
 // Where the results of the last show are kept: C:\Tendrel\korvax\shows.txt on Windows,
 // Tendrel/korvax/shows.txt under the account's home folder elsewhere. Empty when the account
 // has no home folder: the results then have no place, and writing them says so.
-std::filesystem::path defaultResultsPath();
+FilePath defaultResultsPath();
 
 // The file's exact bytes: two records, each line ended by CR LF on every platform.
 std::string resultsFileText(const ShowRatings& ratings);
 
 // Replaces the file as a whole and durably (see replaceFileDurably): a failed write or a
 // power cut leaves the previous results exactly as they were. The folder is never created.
-WriteResult writeResultsFile(const std::filesystem::path& file, const ShowRatings& ratings);
-
-// A path as UTF-8 text, for messages.
-std::string pathText(const std::filesystem::path& path);
+WriteResult writeResultsFile(const FilePath& file, const ShowRatings& ratings);
 
 }  // namespace korvax::card

@@ -45,6 +45,16 @@ std::vector<std::string> entries(const fs::path& folder) {
 }
 
 #ifdef _WIN32
+// Windows paths are split and shown without std::filesystem in the game; they must read as it
+// reads them, and names that are no valid UTF-16 must still show.
+TEST(ResultsFile, WindowsPathsSplitAndShowAsTheSystemReadsThem) {
+    for (const std::wstring path : {L"C:\\Tendrel\\korvax\\shows.txt", L"C:\\shows.txt", L"C:shows.txt", L"shows.txt",
+                                    L"\\shows.txt", L"C:\\a\\\\shows.txt", L"a/b\\c.txt", L"C:\\\\shows.txt", L"C:/a/"})
+        EXPECT_EQ(folderOf(path), fs::path(path).parent_path().native()) << pathText(path);
+    EXPECT_EQ(pathText(L"C:\\Ta\u00efs\\\U0001F600.txt"), "C:\\Ta\xc3\xafs\\\xf0\x9f\x98\x80.txt");
+    EXPECT_EQ(pathText(std::wstring(L"a") + wchar_t{0xD800} + L"b"), "a\xef\xbf\xbd" "b");
+}
+
 // A spreadsheet showing shows.txt holds it open, sharing it with no one or for reading only: the
 // player is told to close it there, not that permission is denied, and the file keeps its bytes.
 TEST(ResultsFile, AFileOpenInAnotherProgramIsSaidToBe) {
@@ -86,7 +96,7 @@ TEST(ResultsFile, CreatesOrReplacesTheFileAndLeavesNothingElse) {
 }
 
 TEST(ResultsFile, DefaultPathEndsInTheGamesFolders) {
-    const auto path = defaultResultsPath();
+    const fs::path path = defaultResultsPath();
     EXPECT_EQ(path.filename(), "shows.txt");
     EXPECT_EQ(path.parent_path().filename(), "korvax");
     EXPECT_EQ(path.parent_path().parent_path().filename(), "Tendrel");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "card/file_path.h"
 #include "card/rating_source.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 
 namespace korvax::windows {
@@ -12,7 +12,7 @@ namespace korvax::windows {
 // and the seed of the storyline proposals' own generator. main passes the player's; tests
 // pass a folder of their own, a fresh source and a fixed seed.
 struct GameSetup {
-    std::filesystem::path resultsFile;
+    card::FilePath resultsFile;
     std::reference_wrapper<card::RatingSource> ratings;
     std::uint32_t storylineSeed = 1;
 };

@@ -1,4 +1,6 @@
-// Where the results file lives on systems without a drive C:, under the account's home folder.
+// Where the results file lives on systems without a drive C: (under the account's home folder),
+// and paths read through std::filesystem, which costs nothing here.
+#include "card/file_path.h"
 #include "card/results_file.h"
 
 #include <pwd.h>
@@ -25,10 +27,15 @@ fs::path homeFolder() {
 
 }  // namespace
 
-fs::path defaultResultsPath() {
+FilePath defaultResultsPath() {
     const fs::path home = homeFolder();
     if (home.empty()) return {};
     return home / "Tendrel" / "korvax" / "shows.txt";
 }
+
+FilePath folderOf(const FilePath& file) { return fs::path(file).parent_path(); }
+
+// A POSIX name is bytes; they are shown as they are.
+std::string pathText(const FilePath& path) { return path; }
 
 }  // namespace korvax::card
