@@ -3,9 +3,9 @@
 // A benchmark plays the game without a box on screen: every box is answered at once, OK or an
 // empty name, and the results go to a folder that does not exist (the warning is answered too).
 
+#include "card/file_path.h"
 #include "toolkit/dialogs.h"
 
-#include <filesystem>
 #include <string>
 
 struct SilentBoxes final : korvax::toolkit::DialogAnswerer {
@@ -17,8 +17,11 @@ struct SilentBoxes final : korvax::toolkit::DialogAnswerer {
     void message(const std::string&, const std::string&, korvax::toolkit::BoxIcon) override {}
     std::string input(const std::string&, const std::string&) override { return {}; }
 
-    // Where the results would go: a folder the game never creates, so nothing is written.
-    static std::filesystem::path resultsFile() {
-        return std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
+    // Where the results would go: a folder the game never creates, so nothing is written. A
+    // name rather than a std::filesystem look-up, which would bring into the Windows memory
+    // benchmark the C++ run time's locales that the game itself does without.
+    static korvax::card::FilePath resultsFile() {
+        const std::string name = "korvax-bench-no-such-folder/shows.txt";
+        return {name.begin(), name.end()};
     }
 };

@@ -1,11 +1,9 @@
 // What Active Accessibility (and UI Automation through it) is told of two windows the system
 // cannot describe by itself: the line printer, a document whose value is the printed lines,
 // and a text box, named by its label. Each answers WM_GETOBJECT with the system's own object
-// for the window, changed only where it must be. oleacc is loaded at the first question, so
-// a game that no assistive tool asks loads nothing more.
+// for the window, changed only where it must be.
+#include "toolkit/win32/accessibility_library.h"
 #include "toolkit/win32/native.h"
-
-#include <oleacc.h>
 
 #include <atomic>
 
@@ -13,31 +11,33 @@ namespace korvax::toolkit::detail {
 
 namespace {
 
-struct Oleacc {
-    decltype(&::CreateStdAccessibleObject) createStd = nullptr;
-    decltype(&::LresultFromObject) lresult = nullptr;
-    decltype(&::SysAllocStringLen) allocString = nullptr;
-};
-
 template <class Function>
 Function procedure(HMODULE module, const char* name) {
     return module == nullptr ? nullptr : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-const Oleacc& oleacc() {
-    static const Oleacc loaded = [] {
+}  // namespace
+
+const AccessibilityLibrary& accessibilityLibrary() {
+    static const AccessibilityLibrary loaded = [] {
         const HMODULE accessibility = LoadLibraryW(L"oleacc.dll");
         const HMODULE automation = LoadLibraryW(L"oleaut32.dll");
-        return Oleacc{procedure<decltype(&::CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject"),
-                      procedure<decltype(&::LresultFromObject)>(accessibility, "LresultFromObject"),
-                      procedure<decltype(&::SysAllocStringLen)>(automation, "SysAllocStringLen")};
+        return AccessibilityLibrary{
+            procedure<decltype(&::CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject"),
+            procedure<decltype(&::LresultFromObject)>(accessibility, "LresultFromObject"),
+            procedure<decltype(&::AccessibleObjectFromWindow)>(accessibility, "AccessibleObjectFromWindow"),
+            procedure<decltype(&::SysAllocStringLen)>(automation, "SysAllocStringLen"),
+            procedure<decltype(&::SysStringLen)>(automation, "SysStringLen"),
+            procedure<decltype(&::SysFreeString)>(automation, "SysFreeString")};
     }();
     return loaded;
 }
 
+namespace {
+
 bool self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-BSTR bstr(const std::wstring& text) { return oleacc().allocString(text.data(), static_cast<UINT>(text.size())); }
+BSTR bstr(const std::wstring& text) { return accessibilityLibrary().allocString(text.data(), static_cast<UINT>(text.size())); }
 
 // A COM object goes through Release(), never through delete on its interface, which is why
 // the interface has no virtual destructor.
@@ -152,8 +152,8 @@ private:
 
 bool answerAccessibility(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleLook& look, LRESULT& answer) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return false;
-    const Oleacc& library = oleacc();
-    if (library.createStd == nullptr || library.lresult == nullptr || library.allocString == nullptr) return false;
+    const AccessibilityLibrary& library = accessibilityLibrary();
+    if (!library.complete()) return false;
     IAccessible* standard = nullptr;
     if (FAILED(library.createStd(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
         return false;

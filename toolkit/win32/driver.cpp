@@ -2,11 +2,11 @@
 // the real controls, and pictures taken from the screen.
 #include "toolkit/program.h"
 #include "toolkit/testing/driver.h"
+#include "toolkit/win32/accessibility_library.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/png.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -198,8 +198,9 @@ namespace {
 
 // What Active Accessibility says of a window's client object: its name, or its value.
 std::string told(HWND hwnd, bool value) {
+    const auto& library = detail::accessibilityLibrary();
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
+    if (!library.complete() || FAILED(library.objectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
         return {};
     VARIANT self{};
     self.vt = VT_I4;
@@ -207,8 +208,8 @@ std::string told(HWND hwnd, bool value) {
     BSTR text = nullptr;
     const HRESULT result = value ? object->get_accValue(self, &text) : object->get_accName(self, &text);
     object->Release();
-    std::string said = SUCCEEDED(result) && text != nullptr ? utf8(std::wstring_view(text, SysStringLen(text))) : "";
-    SysFreeString(text);
+    std::string said = SUCCEEDED(result) && text != nullptr ? utf8(std::wstring_view(text, library.stringLength(text))) : "";
+    library.freeString(text);
     return said;
 }
 

@@ -1,8 +1,9 @@
 #include "toolkit/win32/png.h"
 
+#include "toolkit/win32/native.h"
+
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 namespace korvax::toolkit::detail {
@@ -78,9 +79,13 @@ bool writePng(const testing::Picture& picture, const std::string& path) {
     chunk(file, "IHDR", header);
     chunk(file, "IDAT", zlib);
     chunk(file, "IEND", {});
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    return static_cast<bool>(out);
+    // Through Win32 rather than a file stream: the streams would bring the C++ run time's locales
+    // into every program that links the driver, the memory benchmark among them.
+    HANDLE out = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool whole = WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr) && written == file.size();
+    return CloseHandle(out) && whole;
 }
 
 }  // namespace korvax::toolkit::detail
