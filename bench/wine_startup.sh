@@ -57,10 +57,15 @@ missed=$((2 * runs - $(timed "${game[@]}" "${bare[@]}" | wc -l)))
 peak() { for _ in 1 2 3 4 5; do wine "$1" 2>/dev/null | tr -d '\r'; done | median; }
 mine=$(peak "$build/bench/win32_windows_on_screen.exe")
 floor=$(peak "$build/bench/win32_empty_windows.exe")
+# The same five windows, each with a themed button and a line of text in the game's fonts: what
+# common controls 6, its theme and the font engine cost any program that shows them.
+lettered=$(peak "$build/bench/win32_windows_with_text.exe")
 mib() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 row "[wine] peak working set, every window on screen at once, game" "$(mib "$mine")" MiB ""
 row "[wine] peak working set, bare Win32 with five empty windows of the game's sizes" "$(mib "$floor")" MiB ""
 row "[wine] peak working set ratio, same windows on screen, game/bare" "$(ratio "$mine" "$floor")" "" "<= 1.15"
+row "[wine] peak working set, bare Win32, the five windows with a themed button and text each" "$(mib "$lettered")" MiB ""
+row "[wine] peak working set ratio, game/bare with a themed button and text" "$(ratio "$mine" "$lettered")" "" ""
 
 # Huge pastes into the Win32 text box, through the test driver.
 wine "$build/bench/paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^/[wine] /'
