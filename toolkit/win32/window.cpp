@@ -69,6 +69,7 @@ HFONT makeFont(std::initializer_list<const wchar_t*> families, int points, int d
         GetTextFaceW(screen, LF_FACESIZE, face);
         SelectObject(screen, old);
         if (lstrcmpiW(face, family) == 0) {
+            if (chosen != nullptr) DeleteObject(chosen);  // the stand-in kept from an earlier family
             chosen = font;
             break;
         }
