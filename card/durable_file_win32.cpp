@@ -71,7 +71,7 @@ std::error_code writeAll(HANDLE file, std::string_view bytes) {
     return FlushFileBuffers(file) ? std::error_code() : lastError();
 }
 
-// The folder's own separator is kept: "C:\\" and "shows.txt" make "C:\\shows.txt".
+// The folder's own separator is kept: "C:\" and "shows.txt" make "C:\shows.txt".
 FilePath joined(const FilePath& folder, const FilePath& name) {
     if (folder.empty() || folder.back() == L'\\' || folder.back() == L'/' || folder.back() == L':') return folder + name;
     return folder + L'\\' + name;

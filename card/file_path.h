@@ -7,8 +7,8 @@ namespace korvax::card {
 
 // A file's name as the operating system takes it: bytes on POSIX, UTF-16 on Windows. The card
 // model holds names in this form and leaves std::filesystem to the POSIX half: on Windows the
-// first use of std::filesystem::path links the C++ run time's locales and streams, which would
-// be two thirds of the program. A std::filesystem::path converts to it and back.
+// first use of std::filesystem::path links the C++ run time's locales and streams, which made up
+// half of the program. A std::filesystem::path converts to it and back.
 using FilePath = std::filesystem::path::string_type;
 
 // The folder a path names its file in, as std::filesystem::path::parent_path reads it; empty
