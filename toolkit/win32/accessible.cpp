@@ -9,15 +9,6 @@
 
 namespace korvax::toolkit::detail {
 
-namespace {
-
-template <class Function>
-Function procedure(HMODULE module, const char* name) {
-    return module == nullptr ? nullptr : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-}  // namespace
-
 const AccessibilityLibrary& accessibilityLibrary() {
     static const AccessibilityLibrary loaded = [] {
         const HMODULE accessibility = LoadLibraryW(L"oleacc.dll");

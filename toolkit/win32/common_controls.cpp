@@ -14,10 +14,7 @@ void useCommonControls() {
         // built without the manifest) it is the system's older one: the windows work, with
         // plainer controls and without tips.
         if (HMODULE library = LoadLibraryW(L"comctl32.dll")) {
-            using Init = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-            // Through void(*)(): FARPROC is a generic function pointer, cast to the real type.
-            auto init = reinterpret_cast<Init>(
-                reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
+            const auto init = procedure<decltype(&::InitCommonControlsEx)>(library, "InitCommonControlsEx");
             INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
             if (init != nullptr) init(&classes);
         }

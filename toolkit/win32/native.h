@@ -24,6 +24,15 @@ std::string utf8(std::wstring_view utf16);
 
 namespace detail {
 
+// An entry point looked up at run time (in a library loaded only when needed, or one older
+// Windows lacks), as its real type; null when the module or the entry point is missing.
+// FARPROC is a generic function pointer: it goes through void(*)() to the real type.
+template <class Function>
+Function procedure(HMODULE module, const char* name) {
+    return module == nullptr ? nullptr
+                             : reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 // A window's or control's text, a list's row, and whether its own style says it is shown (a
 // control of a hidden window still is).
 std::wstring windowText(HWND hwnd);

@@ -45,8 +45,7 @@ int systemDpi() {
 // the program still starts where it is missing).
 int dpiOf(HWND hwnd) {
     using ForWindow = UINT(WINAPI*)(HWND);
-    static const auto forWindow = reinterpret_cast<ForWindow>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    static const auto forWindow = procedure<ForWindow>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
     const UINT found = forWindow != nullptr ? forWindow(hwnd) : 0;
     return found > 0 ? static_cast<int>(found) : systemDpi();
 }
