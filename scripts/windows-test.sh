@@ -18,5 +18,7 @@ echo "== windows tests (under Wine)"
 ctest --preset windows
 echo "== windows end to end (under Wine)"
 bash tests/end_to_end_wine.sh build/windows
+echo "== windows planted library (under Wine)"
+bash tests/planted_library_wine.sh build/windows
 echo "== windows installer (under Wine)"
 bash tests/installer_wine.sh build/windows

@@ -11,8 +11,8 @@ namespace korvax::toolkit::detail {
 
 const AccessibilityLibrary& accessibilityLibrary() {
     static const AccessibilityLibrary loaded = [] {
-        const HMODULE accessibility = LoadLibraryW(L"oleacc.dll");
-        const HMODULE automation = LoadLibraryW(L"oleaut32.dll");
+        const HMODULE accessibility = systemLibrary(L"oleacc.dll");
+        const HMODULE automation = systemLibrary(L"oleaut32.dll");
         return AccessibilityLibrary{
             procedure<decltype(&::CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject"),
             procedure<decltype(&::LresultFromObject)>(accessibility, "LresultFromObject"),

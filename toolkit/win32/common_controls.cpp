@@ -1,6 +1,6 @@
 // Common controls 6 (tooltips, balloon tips, the current look of buttons, lists and edit boxes)
 // come through the loader's manifest, from the greeting box on. The library itself is loaded
-// by name when the first window or input box needs its classes, not imported: a program
+// from System32 when the first window or input box needs its classes, not imported: a program
 // imports nothing it can do without before its first box.
 #include "toolkit/win32/native.h"
 
@@ -10,10 +10,11 @@ namespace korvax::toolkit::detail {
 
 void useCommonControls() {
     static const bool done = [] {
-        // Under the manifest the library loaded by name is version 6. Without it (a program
+        // Under the manifest the library loaded by name is version 6: side-by-side redirection
+        // comes before the search of System32. Without it (a program
         // built without the manifest) it is the system's older one: the windows work, with
         // plainer controls and without tips.
-        if (HMODULE library = LoadLibraryW(L"comctl32.dll")) {
+        if (HMODULE library = systemLibrary(L"comctl32.dll")) {
             const auto init = procedure<decltype(&::InitCommonControlsEx)>(library, "InitCommonControlsEx");
             INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
             if (init != nullptr) init(&classes);

@@ -33,6 +33,10 @@ Function procedure(HMODULE module, const char* name) {
                              : reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
+// A library of Windows' own, from System32 and nowhere else: a DLL of the same name planted
+// beside the game (in a Downloads folder, say) is never loaded. Null when it is missing.
+HMODULE systemLibrary(const wchar_t* name);
+
 // A window's or control's text, a list's row, and whether its own style says it is shown (a
 // control of a hidden window still is).
 std::wstring windowText(HWND hwnd);

@@ -4,9 +4,46 @@
 
 namespace korvax::toolkit {
 
-struct Program::State {};
+namespace detail {
 
-Program::Program(int&, char**, const ProgramSpec& spec) {
+HMODULE systemLibrary(const wchar_t* name) {
+    if (HMODULE library = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return library;
+    // Windows 7 without its 2011 loader update knows no search flags: the full path is as safe.
+    if (GetLastError() != ERROR_INVALID_PARAMETER) return nullptr;
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+}
+
+}  // namespace detail
+
+namespace {
+
+// Libraries loaded later by name, by the game or by a system library on its behalf, come from
+// System32, never from the program's folder or the current one. Looked up, not imported, so
+// that the program still starts where the entry point is missing.
+void searchSystemFolderOnly() {
+    using SetDefault = decltype(&::SetDefaultDllDirectories);
+    const auto setDefault =
+        detail::procedure<SetDefault>(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+    if (setDefault != nullptr) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+}  // namespace
+
+// A mutex named after the program, held while it runs: its installer and uninstaller look for
+// it and ask the player to close the game before they replace or remove its files.
+struct Program::State {
+    HANDLE running = nullptr;
+    ~State() {
+        if (running != nullptr) CloseHandle(running);
+    }
+};
+
+Program::Program(int&, char**, const ProgramSpec& spec) : state_(std::make_unique<State>()) {
+    searchSystemFolderOnly();
+    state_->running = CreateMutexW(nullptr, FALSE, (L"Local\\" + wide(spec.name)).c_str());
     // Pixels are the screen's: twips are converted with its real dots per inch.
     SetProcessDPIAware();
     setApplicationTitle(spec.title);
