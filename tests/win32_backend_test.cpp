@@ -237,11 +237,12 @@ TEST(Win32Resources, VersionInformationNamesTheGameItsMakerAndVersion) {
     ASSERT_TRUE(GetFileVersionInfoW(self, 0, static_cast<DWORD>(info.size()), info.data()));
     const std::pair<const wchar_t*, std::string> expected[] = {
         {L"ProductName", "Korvax Zuzizidu"},
+        {L"FileDescription", "Korvax Zuzizidu"},  // Task Manager's name for the program
         {L"CompanyName", "Hollowquill"},
         {L"FileVersion", KORVAX_VERSION},
         {L"ProductVersion", KORVAX_VERSION},
         {L"OriginalFilename", "korvax-zuzizidu.exe"},
-        {L"LegalCopyright", "Copyright the Korvax Zuzizidu developers; MIT licence"},
+        {L"LegalCopyright", "Copyright 2026 the Korvax Zuzizidu developers; MIT licence"},
     };
     for (const auto& [name, value] : expected) EXPECT_EQ(versionValue(info, name), value) << korvax::toolkit::utf8(name);
 }
