@@ -152,7 +152,10 @@ ReplaceResult replaceFileDurably(const FilePath& requested, std::string_view byt
     if (exists) {
         // The new file takes the old one's permission bits and, where this user may, its owner.
         ::fchmod(out.get(), mode);
-        if (::geteuid() == 0) (void)::fchown(out.get(), old.st_uid, old.st_gid);
+        if (::geteuid() == 0 && ::fchown(out.get(), old.st_uid, old.st_gid) != 0) {
+            // Only root gets here, and root may give a file away on every file system that
+            // keeps owners; the ratings are written all the same.
+        }
     }
 
     std::error_code error = writeAll(out.get(), bytes);

@@ -27,6 +27,17 @@ complaints=$(lintian --fail-on none "$deb" 2>/dev/null | grep -E '^[EW]: ' || tr
 [ -z "$complaints" ] || fail "lintian rejects the package:"$'\n'"$complaints"
 say "lintian raises no error and no warning"
 
+# The packaged program carries Debian's hardening: PIE, stack protector, fortified calls,
+# read-only relocations bound at start, stack-clash protection. The game is compiled with
+# -fcf-protection too, but the mark hardening-check looks for is kept only when every object
+# linked has it, and Debian 12's own start files (Scrt1.o, crti.o) do not: no program built on
+# Debian 12 has it, /usr/bin/ls included. That one check is left out.
+hardening=$(mktemp -d)
+dpkg-deb -x "$deb" "$hardening"
+report=$(hardening-check --nocfprotection "$hardening/usr/games/korvax-zuzizidu" 2>&1) || fail "hardening-check finds the game unhardened:"$'\n'"$report"
+rm -rf "$hardening"
+say "hardening-check:"$'\n'"$report"
+
 check_tree() {  # the installed files under a prefix, the program in the folder given
     local prefix=$1 program_dir=$2
     [ -x "$prefix/$program_dir/korvax-zuzizidu" ] || fail "no program at $prefix/$program_dir/korvax-zuzizidu"

@@ -18,6 +18,7 @@ packages=(
     g++-mingw-w64-x86-64 googletest      # the Windows build, cross-compiled, and GoogleTest's sources for it
     wine wine64 fonts-wine               # running the Windows build and its tests
     nsis                                 # the Windows installer
+    devscripts diffoscope-minimal        # hardening-check on the package; why two builds differ
 )
 
 say() { echo "setup: $*"; }
