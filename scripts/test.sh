@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and runs every test twice: once with warnings as
 # errors, once under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian
 # package and plays the packaged game; then builds the Windows version and runs its tests and
-# the real .exe under Wine.
+# the real .exe under Wine; then builds what ships twice and checks the two are the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,3 +25,7 @@ done
 
 bash scripts/windows-test.sh
 leg "windows build, tests and end to end"
+
+echo "== reproducible builds"
+bash scripts/reproducible.sh
+leg "two builds of the last commit compared"
