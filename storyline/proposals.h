@@ -1,14 +1,14 @@
 #pragma once
 
-// Storylines proposed to the promoter: first the angles that the shows run since start-up
-// suggest, by the rules in proposals.cpp (newest show first), then pairs from the roster,
-// which say that they are.
+// Storylines proposed to the promoter: first the angles that the cards run this game made,
+// newest first, then pairs from the roster, which say that they are. Every pitch tells the
+// pair's history: the night and show of what happened, their record, and the last time one
+// went after the other or helped him.
 
-#include "card/shows_run.h"
+#include "storyline/history.h"
 #include "storyline/storylines.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -28,32 +28,29 @@ struct Proposal {
 // What a roster proposal's pitch begins with.
 inline constexpr std::string_view kFromTheRoster = "From the roster: ";
 
-// Every proposal the shows suggest, best first: newest show first, and within a show from the
-// main event (match 6) down to match 1. One per pair, whatever the order of its names: where
-// several rules fire for a pair, the most specific wins. Empty slots, a wrestler booked against
-// himself, a pair that has a storyline and a pair whose storyline ended lately suggest nothing.
-std::vector<Proposal> proposalsFrom(const std::vector<card::RunCard>& shows, const Storylines& current);
-
-// Hands out one proposal at a time: the shows' proposals first, then pairs drawn from the
-// roster. Each proposal (a pair and a kind, in either order of the names) comes once a game,
-// and a pair comes with one kind only until another card has been run. Its random draws come
-// from its own generator, never from the ratings'.
+// Hands out one proposal at a time. An angle from the cards comes once: the newest angle of
+// each pair whose pair is free (no storyline running, none ended lately), newest night first,
+// within a night from the main event down. A pair gets a new angle whenever a night makes one,
+// however it was proposed or started before. When no angle is left, a pair from the roster:
+// never a team of enemies nor a feud of partners, each pair and kind once a game, and none the
+// shows have pitched already. Its random
+// draws come from its own generator, never from the ratings'.
 class ProposalGenerator {
 public:
     explicit ProposalGenerator(std::uint32_t seed) : engine_(seed) {}
 
-    // Nothing when no pair is left to propose (see nothingToPropose).
-    std::optional<Proposal> next(const std::vector<card::RunCard>& shows, const Storylines& current);
+    // Nothing when nothing new is left to propose (see nothingToPropose).
+    std::optional<Proposal> next(const History& history, const Storylines& current);
+    // A storyline was started for the pair: the angles made for it so far are spent.
+    void started(const Storyline& storyline, const History& history);
 
 private:
-    using Pair = std::pair<std::string, std::string>;  // in roster order
-
-    bool handOut(const Storyline& storyline, std::size_t showsRun);
-    bool eligible(const Storyline& storyline, const std::vector<card::RunCard>& shows, const Storylines& current) const;
+    bool pairFree(const Storyline& storyline, const History& history, const Storylines& current) const;
+    std::optional<Proposal> fromRoster(const History& history, const Storylines& current);
 
     std::mt19937 engine_;
-    std::set<std::pair<Pair, std::string>> handedOut_;          // each pair and kind proposed so far
-    std::map<Pair, std::pair<std::string, std::size_t>> lastKind_;  // a pair's last kind, and the shows run then
+    std::vector<bool> offered_;  // for each angle of the history, whether it was spent
+    std::set<std::pair<std::size_t, std::string>> rosterOffered_;  // a pair's index and a kind
 };
 
 // What the storyline tool says when the generator has nothing to hand out.

@@ -1,74 +1,62 @@
 #pragma once
 
-// The promoter's storylines: which pairs of wrestlers have one, of which kind, and what has
-// happened between them since, night by night. Plain C++, so its rules are tested without any
-// window; the storyline window only passes picks through and shows what this says.
+// The promoter's storylines: which pairs of wrestlers have one, of which kind, what has happened
+// between them since, night by night, with the turns it took and its running score; and the
+// storylines that have ended, kept with their chapters for the player to read. Plain C++, so its
+// rules are tested without any window; the storyline window only passes picks through and shows
+// what this says.
 
 #include "card/shows_run.h"
+#include "storyline/history.h"
 
-#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvax::storyline {
 
-inline constexpr std::string_view kFeud = "Feud";
-inline constexpr std::string_view kAlliance = "Alliance";
-// One wrestler chasing the man on top: the winner of the last main event (match 6).
-inline constexpr std::string_view kTitlePursuit = "Title pursuit";
-inline constexpr std::array<std::string_view, 3> StorylineKinds{kFeud, kAlliance, kTitlePursuit};
-
 // After a storyline ends, its pair rests for this many shows before it is proposed again.
 inline constexpr std::size_t kRestingShows = 3;
+// A feud with this many nights of chapters is hot: the deciding match is due.
+inline constexpr std::size_t kHotFeud = 3;
 
-struct Storyline {
-    std::string kind;
-    std::string first;
-    std::string second;
-
-    friend bool operator==(const Storyline&, const Storyline&) = default;
-    bool samePair(std::string_view a, std::string_view b) const {
-        return (first == a && second == b) || (first == b && second == a);
-    }
+struct StorylineLog {
+    Storyline storyline;
+    std::size_t startedAfter = 0;          // the nights run before it started
+    std::optional<std::size_t> endedAfter;  // the nights run when it ended
+    std::vector<std::string> chapters;      // "Night 3, Korvax Rampage: Vexen def JRZ by DQ"
+    std::array<int, 2> wins{};              // their meetings since it started: first's, second's
+    int assists = 0;                        // in an alliance, the times one helped the other
+    std::string betrayal;                   // in an alliance, who turned on whom, once one did
 };
 
-// "Feud: Vexen vs JRZ"; an alliance joins its pair with "and".
-std::string describe(const Storyline& storyline);
-
-// The wrestler an interference names ("interference from JRZ": JRZ), or empty for any other
-// finish.
-std::string_view interferer(std::string_view finish);
-
-// The storylines running now, in the order they were started. They last as long as the game
-// runs; nothing of them is saved.
 class Storylines {
 public:
     // Starts a storyline; empty on success, otherwise the plain reason it was refused: a pick
-    // is missing, a wrestler cannot have one with himself, or the pair (in either order)
-    // already has one. showsRunSoFar: how many cards had been run when it started; only later
-    // cards make its chapters.
-    std::string start(const Storyline& storyline, std::size_t showsRunSoFar = 0);
-    // Ends the storyline at that position; empty on success, otherwise the reason.
-    std::string end(int position, std::size_t showsRunSoFar = 0);
+    // is missing, a wrestler cannot have one with himself, the pair (in either order) already
+    // has one, or a title pursuit has no man on top to chase yet, or picks another man.
+    std::string start(const Storyline& storyline, const History& history);
+    // Ends the storyline at that position: it moves, with its chapters, to the finished ones.
+    // Empty on success, otherwise the reason.
+    std::string end(int position, const History& history);
 
-    const std::vector<Storyline>& current() const { return current_; }
+    // Adds the chapters the newest night of the history makes (call after History::addNight).
+    void addNight(const card::RunCard& show, const History& history);
+
+    const std::vector<StorylineLog>& current() const { return current_; }
+    const std::vector<StorylineLog>& finished() const { return finished_; }
     bool hasPair(std::string_view a, std::string_view b) const;
     // The pair's storyline ended fewer than kRestingShows shows ago.
-    bool resting(std::string_view a, std::string_view b, std::size_t showsRunSoFar) const;
-
-    // One chapter a night since the storyline started, for each night on which something
-    // happened between the pair: "Night 3, Korvax Rampage: Vexen def JRZ by DQ".
-    std::vector<std::string> chapters(int position, const std::vector<card::RunCard>& shows) const;
+    bool resting(std::string_view a, std::string_view b, std::size_t nightsRun) const;
 
 private:
-    struct Ended {
-        Storyline storyline;
-        std::size_t atShows;
-    };
-    std::vector<Storyline> current_;
-    std::vector<std::size_t> since_;  // for each storyline, the cards run before it started
-    std::vector<Ended> ended_;
+    std::vector<StorylineLog> current_;
+    std::vector<StorylineLog> finished_;
 };
+
+// The storyline's line in a list: "Feud: Vexen vs JRZ (Vexen leads 2–1)", with "Hot: book the
+// deciding match." once a feud is hot, and for a finished one the night it ended.
+std::string headline(const StorylineLog& log);
 
 }  // namespace korvax::storyline

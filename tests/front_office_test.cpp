@@ -254,24 +254,29 @@ TEST_F(FrontOffice, StorylinesStartAndEnd) {
     drive::pick(w, "lstOpponent", 12);
     drive::pick(w, "lstKind", 0);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Vexen vs JRZ"});
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Vexen vs JRZ (no match yet)"});
     EXPECT_EQ(storyStatus(), "");
 
     drive::pick(w, "lstWrestler", 5);
     drive::pick(w, "lstOpponent", 6);
     drive::pick(w, "lstKind", 1);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
-    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Feud: Vexen vs JRZ", "Alliance: Dunmar Aldrecht and Ulvar Aldrecht"}));
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Feud: Vexen vs JRZ (no match yet)", "Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"}));
 
     drive::pick(w, "lstStories", 0);
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht"});
-    // The pair is free again once its storyline has ended.
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"});
+    EXPECT_EQ(drive::items(w, "lstFinished"), Lines{"Feud: Vexen vs JRZ (no match yet; ended after night 0)"});
+    // The pair is free again once its storyline has ended; a title pursuit needs a man on top.
     drive::pick(w, "lstWrestler", 12);
     drive::pick(w, "lstOpponent", 3);
     drive::pick(w, "lstKind", 2);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
-    EXPECT_EQ(drive::items(w, "lstStories").at(1), "Title pursuit: JRZ vs Vexen");
+    EXPECT_EQ(storyStatus(), "No one has won a main event yet: run a card with a main event first.");
+    drive::pick(w, "lstKind", 1);
+    ASSERT_TRUE(drive::click(w, "cmdStartStory"));
+    EXPECT_EQ(drive::items(w, "lstStories").at(1), "Alliance: JRZ and Vexen (no assist yet)");
 }
 
 struct Refusal {
@@ -298,7 +303,7 @@ TEST_P(StorylineRefusal, IsShownAndNothingStarts) {
     if (row.kind >= 0) drive::pick(w, "lstKind", row.kind);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
     EXPECT_EQ(storyStatus(), row.reason);
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Rulf Querrow vs Edrik Colvane"});
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Rulf Querrow vs Edrik Colvane (no match yet)"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -358,12 +363,15 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     EXPECT_FALSE(w.button("cmdStartProposal").visible());
 
     ASSERT_TRUE(drive::click(w, "cmdGenerate"));
+    // The booked card stays booked: the second card repeats the first's interference.
     EXPECT_EQ(drive::text(w, "lblProposal"),
-              "Feud: Vexen vs Ulvar Crowdis. Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in the ring.");
+              "Feud: Vexen vs Ulvar Crowdis. Night 2: Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in "
+              "the ring. They have never met on your cards. Before that, on night 1, Ulvar Crowdis cost Vexen his match "
+              "against JRZ.");
     ASSERT_TRUE(drive::click(w, "cmdGenerate"));  // another one
     EXPECT_TRUE(drive::text(w, "lblProposal").starts_with("Alliance: JRZ and Ulvar Crowdis. ")) << drive::text(w, "lblProposal");
     ASSERT_TRUE(drive::click(w, "cmdStartProposal"));
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: JRZ and Ulvar Crowdis"});
+    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)"});
     EXPECT_EQ(drive::text(w, "lblProposal"), "");
     EXPECT_FALSE(w.button("cmdStartProposal").visible());
 
@@ -371,15 +379,21 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_EQ(storyStatus(), "Pick a storyline to end.");
 
+    // A proposal on screen belongs to the nights before it: a new card clears it.
+    ASSERT_TRUE(drive::click(w, "cmdGenerate"));
+    EXPECT_TRUE(w.button("cmdStartProposal").visible());
+
     // A card with the pair adds a chapter, seen at once in the open storyline window; nights
     // count every card run this game.
     runCard({{12, 2, 32}, {5, 6, 0}});
     EXPECT_EQ(storyStatus(), "");
+    EXPECT_EQ(drive::text(w, "lblProposal"), "");
+    EXPECT_FALSE(w.button("cmdStartProposal").visible());
     EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night 3: JRZ def Ulvar Crowdis by DQ"}));
+              (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)", "    Night 3: JRZ def Ulvar Crowdis by DQ"}));
     runCard({{2, 12, 14}});
     EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{"Alliance: JRZ and Ulvar Crowdis", "    Night 3: JRZ def Ulvar Crowdis by DQ",
+              (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)", "    Night 3: JRZ def Ulvar Crowdis by DQ",
                      "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 
     // A chapter's row stands for its storyline: ending it ends the storyline.
@@ -387,6 +401,9 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_TRUE(drive::items(w, "lstStories").empty());
     EXPECT_EQ(storyStatus(), "");
+    EXPECT_EQ(drive::items(w, "lstFinished"),
+              (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet; ended after night 4)",
+                     "    Night 3: JRZ def Ulvar Crowdis by DQ", "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 }
 
 // The storyline tool draws nothing from the ratings' generator: the same cards give the same

@@ -104,7 +104,7 @@ struct Model {
         bool alliance = false;
         std::size_t since;  // cards run before it started
     };
-    std::vector<Story> stories;
+    std::vector<Story> stories;  // in the order started; line: "Feud: Vexen vs JRZ"
     struct CardRun {
         std::string showName;
         std::array<Slot, 6> matches;
@@ -112,52 +112,27 @@ struct Model {
     std::vector<CardRun> cardsRun;
     korvax::card::RatingSource ratings;
 
-    // What a match tells of a storyline: a match between its pair, or one of them coming out in
-    // the other's match (to help him in an alliance, against him otherwise).
-    static std::string told(const Story& story, const Slot& match) {
-        const auto inPair = [&](const std::string& who) { return who == story.first || who == story.second; };
-        if (match.winner.empty() || match.loser.empty() || match.winner == match.loser) return {};
-        if (inPair(match.winner) && inPair(match.loser)) {
-            const std::string by = match.finish.empty() ? ""
-                                   : match.finish.starts_with("by ") ? " " + match.finish
-                                                                    : " by " + match.finish;
-            return match.winner + " def " + match.loser + by;
+    // The man on top: the winner of the newest card's main event that had one, or nobody.
+    std::string manOnTop() const {
+        for (auto card = cardsRun.rbegin(); card != cardsRun.rend(); ++card) {
+            const Slot& main = card->matches[5];
+            if (!main.winner.empty() && !main.loser.empty() && main.winner != main.loser) return main.winner;
         }
-        const std::string prefix = "interference from ";
-        if (!match.finish.starts_with(prefix)) return {};
-        const std::string helper = match.finish.substr(prefix.size());
-        if (!inPair(helper) || helper == match.winner || helper == match.loser) return {};
-        const std::string& mate = helper == story.first ? story.second : story.first;
-        if (story.alliance && mate == match.winner) return helper + " helped " + match.winner + " beat " + match.loser;
-        if (!story.alliance && mate == match.loser)
-            return helper + " cost " + match.loser + " his match against " + match.winner;
         return {};
     }
-
-    // The storyline list: each storyline, then a line for every night since it started on
-    // which something happened between its pair.
-    std::pair<Lines, std::vector<std::size_t>> storyRows() const {
-        Lines rows;
-        std::vector<std::size_t> owners;
-        for (std::size_t i = 0; i < stories.size(); ++i) {
-            const auto& story = stories[i];
-            rows.push_back(story.line);
-            owners.push_back(i);
-            for (std::size_t card = story.since; card < cardsRun.size(); ++card) {
-                std::string night;
-                for (const auto& match : cardsRun[card].matches) {
-                    const std::string happened = told(story, match);
-                    if (!happened.empty()) night += (night.empty() ? "" : "; ") + happened;
-                }
-                if (night.empty()) continue;
-                const std::string& name = cardsRun[card].showName;
-                rows.push_back("    Night " + std::to_string(card + 1) + (name.empty() ? "" : ", " + name) + ": " + night);
-                owners.push_back(i);
-            }
-        }
-        return {rows, owners};
-    }
 };
+
+// The storylines a list shows, without their scores and chapters (the rules' own tests read
+// those); and for each row, the storyline it belongs to.
+std::pair<Lines, std::vector<std::size_t>> storylinesListed(const Lines& rows) {
+    Lines names;
+    std::vector<std::size_t> owners;
+    for (const auto& row : rows) {
+        if (!row.starts_with("    ")) names.push_back(row.substr(0, row.rfind(" (")));
+        owners.push_back(names.size() - 1);
+    }
+    return {names, owners};
+}
 
 std::string roster(int row) { return std::string(korvax::content::Roster[static_cast<std::size_t>(row)]); }
 std::string finishChoice(int row) { return std::string(korvax::content::FinishChoices[static_cast<std::size_t>(row)]); }
@@ -320,6 +295,8 @@ private:
             for (const auto& story : m.stories)
                 if ((story.first == first && story.second == second) || (story.first == second && story.second == first))
                     return true;
+            // A title pursuit chases the man on top, once there is one.
+            if (k == 2 && (m.manOnTop().empty() || second != m.manOnTop())) return true;
             const char* kinds[] = {"Feud", "Alliance", "Title pursuit"};
             m.stories.push_back({std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second, first,
                                  second, k == 1, m.cardsRun.size()});
@@ -329,10 +306,11 @@ private:
             if (!m.storiesShown) return false;
             auto& w = stories()->window();
             const int row = act.a < w.list("lstStories").count() ? act.a : -1;
+            const auto owners = storylinesListed(drive::items(w, "lstStories")).second;
             drive::pick(w, "lstStories", row);
             click(w, "cmdEndStory");
             // A chapter's row ends the storyline it belongs to.
-            if (row >= 0) m.stories.erase(m.stories.begin() + static_cast<std::ptrdiff_t>(m.storyRows().second[static_cast<std::size_t>(row)]));
+            if (row >= 0) m.stories.erase(m.stories.begin() + static_cast<std::ptrdiff_t>(owners[static_cast<std::size_t>(row)]));
             break;
         }
         case Kind::CloseStorylines:
@@ -361,7 +339,9 @@ private:
         }
         if (stories() != nullptr) {
             expect(stories()->window().visible() == m.storiesShown, "storylines shown");
-            expect(drive::items(stories()->window(), "lstStories") == m.storyRows().first, "storylines");
+            Lines started;
+            for (const auto& story : m.stories) started.push_back(story.line);
+            expect(storylinesListed(drive::items(stories()->window(), "lstStories")).first == started, "storylines");
         }
         if (generator() == nullptr) return diff;
 

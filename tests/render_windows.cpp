@@ -198,8 +198,9 @@ TEST_F(RenderGame, StorylineGenerator) {
     captionsFit(stories);
     save(stories, "storylines-proposal");
     ASSERT_TRUE(drive::click(stories, "cmdStartProposal"));
-    drive::pick(stories, "lstWrestler", 14);
-    drive::pick(stories, "lstOpponent", 0);
+    // Tavrik Brannoch chases Nollan Driftmoor, who won the main event.
+    drive::pick(stories, "lstWrestler", 0);
+    drive::pick(stories, "lstOpponent", 14);
     drive::pick(stories, "lstKind", 2);
     ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
     for (int i = 0; i < 3; ++i) runCard(matches);

@@ -212,14 +212,16 @@ def play(home):
         refusal = "Pick a wrestler, an opponent and a storyline."
         until("the refusal", lambda: node(frame(stories), "label", refusal))
         keys(stories, "Tab", "space")  # Generate
-        pitch = ("Feud: Tavrik Brannoch vs Olem Pellard. Tavrik Brannoch only beat Olem Pellard by "
-                 "disqualification. Tavrik Brannoch wants a clean rematch. They have met twice on your cards.")
+        pitch = ("Feud: Tavrik Brannoch vs Olem Pellard. Night 1, Korvax Rampage: Tavrik Brannoch only beat "
+                 "Olem Pellard by disqualification. Tavrik Brannoch wants a clean rematch. "
+                 "Tavrik Brannoch leads 2\u20130.")
         until("the proposal", lambda: node(frame(stories), "label", pitch))
         if node(frame(stories), "label", refusal):
             fail("the refusal stayed after Generate")
         keys(stories, "Tab", "space")  # Start this storyline
         until("the storyline started", lambda: any(
-            item.name == "Feud: Tavrik Brannoch vs Olem Pellard" for item in node(frame(stories), "list", "Current storylines")))
+            item.name == "Feud: Tavrik Brannoch vs Olem Pellard (no match yet)"
+            for item in node(frame(stories), "list", "Current storylines")))
         dump(stories, out)
         dump("Korvax Zuzizidu", out)
 

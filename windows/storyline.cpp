@@ -30,12 +30,17 @@ constexpr toolkit::ControlSpec kControls[] = {
     {.name = "cmdEndStory", .kind = ControlKind::Button, .caption = "End storyline",
      .tooltip = "End the selected storyline", .place = {5760, 4560, 2115, 495}},
     // As wide as the window: a chapter names two wrestlers and a finish.
-    {.name = "lstStories", .kind = ControlKind::List, .place = {240, 5160, 7635, 3000},
+    {.name = "lstStories", .kind = ControlKind::List, .place = {240, 5160, 7635, 2400},
      .accessibleName = "Current storylines"},
+    {.name = "lblFinished", .kind = ControlKind::Label, .caption = "Finished storylines",
+     .place = {240, 7740, 7635, 300}},
+    {.name = "lstFinished", .kind = ControlKind::List, .place = {240, 8100, 7635, 1800},
+     .accessibleName = "Finished storylines"},
 };
-constexpr const char* kTabOrder[] = {"lstWrestler", "lstOpponent",      "lstKind",    "cmdStartStory",
-                                     "cmdGenerate", "cmdStartProposal", "lstStories", "cmdEndStory"};
-constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1200, 8115, 8400}, kControls, kTabOrder};
+constexpr const char* kTabOrder[] = {"lstWrestler", "lstOpponent",      "lstKind",    "cmdStartStory", "cmdGenerate",
+                                     "cmdStartProposal", "lstStories", "cmdEndStory", "lstFinished"};
+constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1200, 8115, 10140}, kControls,
+                                    kTabOrder};
 
 }  // namespace
 
@@ -47,6 +52,7 @@ frmStoryline::frmStoryline(card::ShowsRun& shows, std::uint32_t seed)
       opponents_(window_.list("lstOpponent")),
       kinds_(window_.list("lstKind")),
       current_(window_.list("lstStories")),
+      finished_(window_.list("lstFinished")),
       status_(window_.label("lblStoryStatus")),
       proposalText_(window_.label("lblProposal")),
       startProposal_(window_.button("cmdStartProposal")) {
@@ -54,10 +60,14 @@ frmStoryline::frmStoryline(card::ShowsRun& shows, std::uint32_t seed)
     window_.button("cmdGenerate").onClick([this] { generate(); });
     startProposal_.onClick([this] { startProposal(); });
     window_.button("cmdEndStory").onClick([this] { endStoryline(); });
-    // Every card run may add a chapter to a storyline on screen; what the tool last said is
-    // past by then.
+    // The cards run before the window was first opened are the season so far.
+    for (const auto& show : shows.shows()) addNight(show);
+    // Every card run may add a chapter to a storyline on screen; what the tool last said, and
+    // the proposal it last made, are past by then.
     shows.onAppend([this] {
+        addNight(shows_.shows().back());
         status_.setText("");
+        showProposal(std::nullopt, "");
         showStorylines();
     });
 }
@@ -68,55 +78,72 @@ void frmStoryline::opening() {
     kinds_.appendAll(storyline::StorylineKinds);
 }
 
-void frmStoryline::generate() {
-    proposal_ = generator_.next(shows_.shows(), storylines_);
-    status_.setText("");
-    proposalText_.setText(proposal_ ? describe(proposal_->storyline) + ". " + proposal_->pitch
-                                    : storyline::nothingToPropose(storylines_));
+void frmStoryline::addNight(const card::RunCard& show) {
+    history_.addNight(show);
+    storylines_.addNight(show, history_);
+}
+
+void frmStoryline::showProposal(std::optional<storyline::Proposal> proposal, const std::string& text) {
+    proposal_ = std::move(proposal);
+    proposalText_.setText(text);
     startProposal_.setVisible(proposal_.has_value());
 }
 
+void frmStoryline::generate() {
+    auto proposal = generator_.next(history_, storylines_);
+    status_.setText("");
+    const std::string text =
+        proposal ? describe(proposal->storyline) + ". " + proposal->pitch : storyline::nothingToPropose(storylines_);
+    showProposal(std::move(proposal), text);
+}
+
 void frmStoryline::startProposal() {
-    if (!proposal_) return;
-    started(storylines_.start(proposal_->storyline, shows_.shows().size()));
+    if (proposal_) start(proposal_->storyline);
 }
 
-void frmStoryline::startStoryline() {
-    started(storylines_.start({kinds_.text(), wrestlers_.text(), opponents_.text()}, shows_.shows().size()));
-}
+void frmStoryline::startStoryline() { start({kinds_.text(), wrestlers_.text(), opponents_.text()}); }
 
-void frmStoryline::started(const std::string& refusal) {
+void frmStoryline::start(const storyline::Storyline& wanted) {
+    const std::string refusal = storylines_.start(wanted, history_);
     status_.setText(refusal);
     if (!refusal.empty()) return;
+    generator_.started(wanted, history_);
     // A proposal for a pair that now has a storyline is spent.
-    if (proposal_ && storylines_.hasPair(proposal_->storyline.first, proposal_->storyline.second)) {
-        proposal_.reset();
-        proposalText_.setText("");
-        startProposal_.setVisible(false);
-    }
+    if (proposal_ && storylines_.hasPair(proposal_->storyline.first, proposal_->storyline.second))
+        showProposal(std::nullopt, "");
     showStorylines();
 }
 
 void frmStoryline::endStoryline() {
     const int row = current_.selectedRow();
     const int owner = row >= 0 ? rowOwners_[static_cast<std::size_t>(row)] : -1;
-    const std::string refusal = storylines_.end(owner, shows_.shows().size());
+    const std::string refusal = storylines_.end(owner, history_);
     status_.setText(refusal);
     if (refusal.empty()) showStorylines();
 }
 
-void frmStoryline::showStorylines() {
-    current_.clear();
-    rowOwners_.clear();
-    const auto& running = storylines_.current();
-    for (int i = 0; i < static_cast<int>(running.size()); ++i) {
-        current_.append(describe(running[static_cast<std::size_t>(i)]));
-        rowOwners_.push_back(i);
-        for (const auto& chapter : storylines_.chapters(i, shows_.shows())) {
-            current_.append("    " + chapter);
-            rowOwners_.push_back(i);
+namespace {
+
+// Each storyline's line, then its chapters indented beneath it; for each row, whose it is.
+void list(toolkit::List& rows, const std::vector<storyline::StorylineLog>& logs, std::vector<int>* owners) {
+    rows.clear();
+    if (owners != nullptr) owners->clear();
+    for (int i = 0; i < static_cast<int>(logs.size()); ++i) {
+        const auto& log = logs[static_cast<std::size_t>(i)];
+        rows.append(headline(log));
+        if (owners != nullptr) owners->push_back(i);
+        for (const auto& chapter : log.chapters) {
+            rows.append("    " + chapter);
+            if (owners != nullptr) owners->push_back(i);
         }
     }
+}
+
+}  // namespace
+
+void frmStoryline::showStorylines() {
+    list(current_, storylines_.current(), &rowOwners_);
+    list(finished_, storylines_.finished(), nullptr);
 }
 
 }  // namespace korvax::windows

@@ -12,7 +12,8 @@
 namespace korvax::windows {
 
 // The promoter's storyline tool: generate a proposal from the shows run and start it, or start
-// one by hand between two wrestlers; follow each storyline's chapters show by show; end one.
+// one by hand between two wrestlers; follow each storyline's chapters and score night by night;
+// end one, and read the finished ones.
 // The rules are the storyline model's; this window passes the picks through and shows it.
 class frmStoryline {
 public:
@@ -24,19 +25,22 @@ public:
     void showStorylines();
 
 private:
+    void addNight(const card::RunCard& show);
+    void showProposal(std::optional<storyline::Proposal> proposal, const std::string& text);
     void generate();
     void startProposal();
     void startStoryline();
+    void start(const storyline::Storyline& wanted);
     void endStoryline();
-    void started(const std::string& refusal);
 
     toolkit::Window window_;
     const card::ShowsRun& shows_;
+    storyline::History history_;
     storyline::Storylines storylines_;
     storyline::ProposalGenerator generator_;
     std::optional<storyline::Proposal> proposal_;
     std::vector<int> rowOwners_;  // for each row of the list, the storyline it belongs to
-    toolkit::List wrestlers_, opponents_, kinds_, current_;
+    toolkit::List wrestlers_, opponents_, kinds_, current_, finished_;
     toolkit::Label status_, proposalText_;
     toolkit::Button startProposal_;
 };
