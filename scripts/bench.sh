@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game for speed and runs every benchmark, printing one
-# table: start-up and memory beside a bare Qt program, long sessions, huge pastes, the card model's cost.
+# table: start-up and memory beside a bare Qt program, long sessions, huge pastes, the card model's and
+# the storyline rules' cost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +20,10 @@ cmake --preset windows >/dev/null && cmake --build --preset windows >/dev/null &
     bash bench/wine_startup.sh build/windows "$build/bench/window_shown" "$runs" 2>/dev/null >>"$rows"
 "$build/bench/card_bench" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR > 1 && $1 != "" { gsub(/"/, "", $1); printf "card model: %s\t%.3f\tus\t\n", $1, $3 / 1000 }' >>"$rows"
+# A Generate after 10,000 cards fits in a frame (16 ms); a night's chapters cost what a night does.
+"$build/bench/storyline_bench" --benchmark_format=csv 2>/dev/null |
+    awk -F, 'NR > 1 && $1 != "" { gsub(/"/, "", $1); goal = $1 == "generateAfter/10000" ? "< 16000" : "";
+                                  printf "storylines: %s\t%.1f\tus\t%s\n", $1, $3, goal }' >>"$rows"
 
 {
     printf 'benchmark\tfigure\tunit\tgoal\n'

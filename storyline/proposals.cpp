@@ -63,6 +63,8 @@ std::optional<Proposal> ProposalGenerator::next(const History& history, const St
             if (!index || offered_[*index]) continue;
             const Angle& angle = angles[*index];
             if (!pairFree(angle.storyline, history, current)) continue;
+            // A pursuit of a man no longer on top could not be started.
+            if (angle.storyline.kind == kTitlePursuit && angle.storyline.second != history.manOnTop()) continue;
             if (best == nullptr ||
                 std::tie(angle.night, angle.slot, angle.rank) > std::tie(best->night, best->slot, best->rank)) {
                 best = &angle;

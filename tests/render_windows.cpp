@@ -214,48 +214,65 @@ TEST_F(RenderGame, StorylineGenerator) {
 
 namespace {
 
-// A game of five varied cards with two storylines started after the third, then thirty
-// Generates: every proposal's text is kept beside the picture, and none comes twice.
-TEST_F(RenderGame, StorylinesAfterFiveCards) {
+// A season of ten named cards with varied finishes: two storylines started from proposals
+// after the third card, one ended after the seventh, then thirty Generates. Every proposal's
+// text and both lists are kept beside the picture; no proposal comes twice.
+TEST_F(RenderGame, StorylinesAfterTenCards) {
     start(8);
-    // Roster rows: Tavrik Brannoch 0, Olem Pellard 1, Vexen 3, Dunmar Aldrecht 5, Ulvar Aldrecht 6,
-    // Rulf Querrow 7, Edrik Colvane 8, Wrenfold 9, Garro Thundrel 10, Fenn Quistor 11, JRZ 12,
-    // Vell Brimsby 13, Nollan Driftmoor 14. Finish rows: the Rivetgun 4, the Aldrecht Lounger 6,
-    // the Thundril Bomb 10, the Nightfall 14, table 15, chair 16, interference 17 + roster row, DQ 32.
+    // Roster rows: Tavrik Brannoch 0, Olem Pellard 1, Ulvar Crowdis 2, Vexen 3, Osmer Halvane 4,
+    // Dunmar Aldrecht 5, Ulvar Aldrecht 6, Rulf Querrow 7, Edrik Colvane 8, Wrenfold 9, Garro
+    // Thundrel 10, Fenn Quistor 11, JRZ 12, Vell Brimsby 13, Nollan Driftmoor 14. Finish rows: the
+    // Rivetgun 4, the Aldrecht Lounger 6, the Thundril Bomb 10, the Nightfall 14, table 15,
+    // chair 16, interference 17 + roster row, DQ 32.
     const std::pair<const char*, Matches> cards[] = {
         {"Korvax Rampage", {{{3, 12, 16}, {0, 1, 29}, {10, 9, 10}, {13, 14, 15}, {5, 7, 6}, {6, 8, 14}}}},
         {"Night of Champions", {{{12, 3, 32}, {9, 11, 4}, {1, 0, 14}, {7, 8, 17 + 13}, {14, 13, 16}, {3, 5, 14}}}},
         {"Gravemill Brawl", {{{11, 12, 6}, {8, 7, 14}, {0, 1, 4}, {13, 3, 17 + 9}, {9, 10, 32}, {12, 0, 14}}}},
         {"Draymor Week", {{{3, 12, 14}, {5, 6, 6}, {14, 9, 17 + 5}, {9, 10, 4}, {1, 7, 15}, {0, 3, 4}}}},
         {"Korvax Rampage", {{{12, 9, 14}, {7, 13, 14}, {6, 5, 14}, {8, 10, 17 + 9}, {11, 1, 32}, {3, 0, 14}}}},
+        {"Iron Harvest", {{{2, 4, 10}, {13, 9, 17 + 14}, {12, 3, 15}, {10, 11, 11}, {2, 3, 4}, {12, 2, 16}}}},
+        {"Korvax Rampage", {{{9, 13, 17 + 3}, {4, 2, 32}, {5, 11, 14}, {3, 12, 17 + 2}, {0, 12, 14}, {3, 12, 4}}}},
+        {"Night of Champions", {{{13, 9, 16}, {8, 7, 17 + 13}, {1, 14, 6}, {11, 10, 14}, {12, 4, 14}, {3, 6, 15}}}},
+        {"Gravemill Brawl", {{{12, 3, 17 + 9}, {2, 0, 14}, {6, 5, 32}, {14, 1, 16}, {2, 12, 4}, {3, 2, 17 + 12}}}},
+        {"Korvax Rampage", {{{9, 12, 14}, {3, 13, 16}, {10, 2, 10}, {7, 8, 4}, {11, 3, 14}, {12, 3, 32}}}},
     };
-    for (int i = 0; i < 3; ++i) runCard(cards[i].second, cards[i].first);
-    // Two storylines proposed by the first three cards, then two more cards for their chapters.
-    auto& stories = storylines();
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
-        ASSERT_TRUE(drive::click(stories, "cmdStartProposal"));
-    }
-    for (int i = 3; i < 5; ++i) runCard(cards[i].second, cards[i].first);
-
     std::filesystem::create_directories(kScreens);
-    std::ofstream told(kScreens / "storylines-thirty-generates.txt");
-    std::set<std::string> proposed;
-    for (int i = 1; i <= 30; ++i) {
-        ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
+    std::ofstream told(kScreens / "storylines-season.txt");
+    auto& stories = storylines();
+    auto generate = [&](const std::string& when) {
+        EXPECT_TRUE(drive::click(stories, "cmdGenerate"));
         const std::string text = drive::text(stories, "lblProposal");
-        told << i << ". " << text << '\n';
-        EXPECT_TRUE(proposed.insert(text.substr(0, text.find(". "))).second) << "proposed again: " << text;
+        told << when << ": " << text << '\n';
+        return text;
+    };
+    std::set<std::string> proposed;
+    for (int i = 0; i < 10; ++i) {
+        runCard(cards[i].second, cards[i].first);
+        if (i == 2) {
+            for (int n = 0; n < 2; ++n) {
+                EXPECT_TRUE(proposed.insert(generate("after card 3")).second);
+                ASSERT_TRUE(drive::click(stories, "cmdStartProposal"));
+            }
+        }
+        if (i == 6) {
+            drive::pick(stories, "lstStories", 0);
+            ASSERT_TRUE(drive::click(stories, "cmdEndStory"));
+        }
+    }
+    for (int i = 1; i <= 30; ++i) {
+        const std::string text = generate("after card 10, Generate " + std::to_string(i));
+        EXPECT_TRUE(proposed.insert(text).second) << "proposed again: " << text;
         if (i == 3) {
             ASSERT_TRUE(drive::click(stories, "cmdStartProposal"));
         }
     }
-    ASSERT_TRUE(drive::click(stories, "cmdGenerate"));
     captionsFit(stories);
-    save(stories, "storylines-after-five-cards");
-    std::ofstream listed(kScreens / "storylines-after-five-cards.txt");
-    listed << drive::text(stories, "lblProposal") << '\n';
-    for (const auto& row : drive::items(stories, "lstStories")) listed << row << '\n';
+    save(stories, "storylines-after-ten-cards");
+    told << "\nCurrent storylines:\n";
+    for (const auto& row : drive::items(stories, "lstStories")) told << row << '\n';
+    told << "\nFinished storylines:\n";
+    for (const auto& row : drive::items(stories, "lstFinished")) told << row << '\n';
+    EXPECT_EQ(stories.list("lstFinished").count() > 0, true);
 }
 
 }  // namespace

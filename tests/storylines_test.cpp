@@ -207,6 +207,10 @@ const ProposalCase kProposalCases[] = {
      {card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}), Generate{}},
      "Title pursuit: JRZ vs Vexen. Night 1, Korvax Rampage: Vexen won the main event. JRZ won the match before it and "
      "wants the spot at the top. They have never met on your cards."},
+    {"APursuitOfAManNoLongerOnTopIsNotOffered",
+     {card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}),
+      mainEvent({"Wrenfold", "Osmer Halvane", kNightfall}), Generate{}},
+     "", true},
     {"OwnInterferenceIsNoEvent", {card({{"JRZ", "Vexen", from("JRZ")}}), Generate{}}, "", true},
     {"BeforeAnyCardTheRosterSaysSo", {Generate{}}, "", true},
 };

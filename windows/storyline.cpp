@@ -23,23 +23,24 @@ constexpr toolkit::ControlSpec kControls[] = {
      .tooltip = "Propose a storyline from the shows run since the game started", .place = {240, 3120, 2415, 495}},
     {.name = "cmdStartProposal", .kind = ControlKind::Button, .caption = "Start this storyline",
      .tooltip = "Start the proposed storyline", .place = {2880, 3120, 2415, 495}, .visible = false},
-    {.name = "lblProposal", .kind = ControlKind::Label, .place = {240, 3720, 7635, 780},
+    // Five lines: a pitch tells the night, the record and the last act before it.
+    {.name = "lblProposal", .kind = ControlKind::Label, .place = {240, 3720, 7635, 1200},
      .accessibleName = "Proposal", .wraps = true},
     {.name = "lblCurrent", .kind = ControlKind::Label, .caption = "Current storylines",
-     .place = {240, 4740, 5295, 300}},
+     .place = {240, 5160, 5295, 300}},
     {.name = "cmdEndStory", .kind = ControlKind::Button, .caption = "End storyline",
-     .tooltip = "End the selected storyline", .place = {5760, 4560, 2115, 495}},
+     .tooltip = "End the selected storyline", .place = {5760, 4980, 2115, 495}},
     // As wide as the window: a chapter names two wrestlers and a finish.
-    {.name = "lstStories", .kind = ControlKind::List, .place = {240, 5160, 7635, 2400},
+    {.name = "lstStories", .kind = ControlKind::List, .place = {240, 5580, 7635, 2400},
      .accessibleName = "Current storylines"},
     {.name = "lblFinished", .kind = ControlKind::Label, .caption = "Finished storylines",
-     .place = {240, 7740, 7635, 300}},
-    {.name = "lstFinished", .kind = ControlKind::List, .place = {240, 8100, 7635, 1800},
+     .place = {240, 8160, 7635, 300}},
+    {.name = "lstFinished", .kind = ControlKind::List, .place = {240, 8520, 7635, 1800},
      .accessibleName = "Finished storylines"},
 };
 constexpr const char* kTabOrder[] = {"lstWrestler", "lstOpponent",      "lstKind",    "cmdStartStory", "cmdGenerate",
                                      "cmdStartProposal", "lstStories", "cmdEndStory", "lstFinished"};
-constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1200, 8115, 10140}, kControls,
+constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1200, 8115, 10560}, kControls,
                                     kTabOrder};
 
 }  // namespace
