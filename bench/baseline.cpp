@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     box.exec();
     // The game's windows in pixels: title (its client area and an 18-pixel menu bar), card
     // generator, business, meeting, storyline generator.
-    constexpr std::array<QSize, 5> kGameWindows{{{439, 418}, {672, 547}, {541, 406}, {523, 381}, {541, 560}}};
+    constexpr std::array<QSize, 5> kGameWindows{{{439, 418}, {672, 547}, {541, 406}, {523, 381}, {541, 704}}};
     std::array<QWidget, kGameWindows.size()> windows;
     if (crowded) {
         for (std::size_t i = 0; i < windows.size(); ++i) {

@@ -45,7 +45,7 @@ int main() {
         int left, top, width, height;
     };
     const Area areas[] = {{1980, 2610, 6585, 6000}, {330, 300, 10080, 8205}, {765, 1515, 8115, 6090},
-                          {1305, 1545, 7845, 5715}, {1005, 1200, 8115, 8400}};
+                          {1305, 1545, 7845, 5715}, {1005, 1200, 8115, 10560}};
     HMENU menu = CreateMenu();
     AppendMenuW(menu, MF_STRING, 1, L"File");
     for (const Area& area : areas) {
