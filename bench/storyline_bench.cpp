@@ -1,9 +1,9 @@
 // The storyline tool's cost late in a long season: a click on Generate, and the chapters and
 // angles of one more card, after 1,000 and 10,000 cards of random matches with storylines
 // running. Both must cost what a night costs, not what the season does.
-#include "content/federation.h"
 #include "storyline/proposals.h"
 #include "storyline/storylines.h"
+#include "support/random_card.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,24 +11,8 @@
 
 using namespace korvax::storyline;
 using korvax::card::RunCard;
-using korvax::content::FinishingMoves;
-using korvax::content::OtherOutcomes;
-using korvax::content::Roster;
 
 namespace {
-
-RunCard randomCard(std::mt19937& engine) {
-    RunCard run{"Korvax Rampage", {}};
-    for (auto& match : run.matches) {
-        const auto winner = engine() % Roster.size();
-        const auto loser = (winner + 1 + engine() % (Roster.size() - 1)) % Roster.size();
-        const auto finish = engine() % (FinishingMoves.size() + OtherOutcomes.size());
-        match = {std::string(Roster[winner]), std::string(Roster[loser]),
-                 std::string(finish < FinishingMoves.size() ? FinishingMoves[finish]
-                                                            : OtherOutcomes[finish - FinishingMoves.size()])};
-    }
-    return run;
-}
 
 struct Season {
     std::mt19937 engine{2026};

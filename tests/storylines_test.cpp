@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/federation.h"
+#include "support/random_card.h"
 
 #include <ostream>
 #include <random>
@@ -285,22 +286,9 @@ TEST_P(Chapters, TellEachNightTheTurnsAndTheScore) {
 INSTANTIATE_TEST_SUITE_P(Cases, Chapters, ::testing::ValuesIn(kChapterCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// ---- A season of random cards, Generate clicked between them.
-
-RunCard randomCard(std::mt19937& engine) {
-    RunCard run{"Korvax Rampage", {}};
-    for (auto& match : run.matches) {
-        const auto winner = engine() % Roster.size();
-        const auto loser = (winner + 1 + engine() % (Roster.size() - 1)) % Roster.size();
-        const auto finish = engine() % (FinishingMoves.size() + OtherOutcomes.size());
-        match = {std::string(Roster[winner]), std::string(Roster[loser]),
-                 std::string(finish < FinishingMoves.size() ? FinishingMoves[finish]
-                                                            : OtherOutcomes[finish - FinishingMoves.size()])};
-    }
-    return run;
-}
-
 }  // namespace
+
+// ---- A season of random cards, Generate clicked between them.
 
 // No proposal comes twice; the roster teams up no enemies and sets no partners against each
 // other; its pursuits are of many chasers; when nothing is left, the tool says so and the next
