@@ -16,6 +16,11 @@ public:
     }
     ~TempFolder() {
         std::error_code ignored;
+        // Windows deletes no read-only file, and some tests leave one (a shows.txt the game must
+        // not write): each file is made writable first.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
