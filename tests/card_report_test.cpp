@@ -93,6 +93,7 @@ TEST_F(CardReport, AnyBookingIsAccepted) {
     EXPECT_EQ(lines[2], "by ");
     EXPECT_EQ(lines[7], "JRZ def .");
     EXPECT_THROW(card.setMatch(0, "", "", ""), std::out_of_range);
+    for (int outside : {-1, 0, 7}) EXPECT_THROW((void)card.slot(outside), std::out_of_range) << outside;
     EXPECT_THROW(card.setMatch(7, "", "", ""), std::out_of_range);
 }
 

@@ -106,6 +106,7 @@ TEST(ResultsFile, OnlyTheGamesOwnTemporaryNamesAreRecognised) {
     EXPECT_TRUE(isOwnTemporaryName(".korvax-results-0123456789abcdef.tmp", "shows.txt"));
     EXPECT_TRUE(isOwnTemporaryName("shows.txt.3735928559.tmp", "shows.txt"));  // earlier versions' names
     for (const char* foreign : {".korvax-results-0123456789ABCDEF.tmp", ".korvax-results-0123.tmp",
+                                ".korvax-results-0123456789abcdef0.tmp",
                                 ".korvax-results-0123456789abcdef.tmp~", "shows.txt.tmp", "shows.txt.12345678901.tmp",
                                 "shows.txt.backup.tmp", "other.txt.42.tmp", "notes.tmp", "shows.txt"})
         EXPECT_FALSE(isOwnTemporaryName(foreign, "shows.txt")) << foreign;
@@ -293,6 +294,30 @@ const std::vector<FileCase> kFileCases = {
      "is read-only", "korvax/shows.txt", &kPrevious, 0644, {"shows.txt"}, true},
 #endif
 #ifndef _WIN32
+    // Written in place, as the folder takes no new file: the longer old results leave no tail.
+    {"UnwritableFolderLongerFile",
+     [](const fs::path& root, auto&, auto&) {
+         const auto file = previousResults(root);
+         writeBytes(file, kPrevious + std::string(100, ' ') + "\r\n");
+         if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0) return std::optional<fs::path>();
+         setMode(root / "korvax", fs::perms(0555));
+         return std::optional(file);
+     },
+     nullptr, "korvax/shows.txt", &kBytes, 0644, {"shows.txt"}, true},
+    {"UnwritableFolderNoFileYet",
+     [](const fs::path& root, auto&, auto&) {
+         fs::create_directories(root / "korvax");
+         setMode(root / "korvax", fs::perms(0555));
+         return std::optional(results(root));
+     },
+     "permission denied", "korvax/shows.txt", nullptr, -1, {}, true},
+    {"Mode0664",
+     [](const fs::path& root, auto&, auto&) {
+         const auto file = previousResults(root);
+         setMode(file, fs::perms(0664));
+         return std::optional(file);
+     },
+     nullptr, "korvax/shows.txt", &kBytes, 0664, {"shows.txt"}},
     {"Mode0600",
      [](const fs::path& root, auto&, auto&) {
          const auto file = previousResults(root);
@@ -311,6 +336,16 @@ const std::vector<FileCase> kFileCases = {
          return std::optional(results(root));
      },
      nullptr, "kept-elsewhere.txt", &kBytes, 0640, {"shows.txt"}, false, true},
+    {"LinkToALink",
+     [](const fs::path& root, auto&, auto&) {
+         fs::create_directories(root / "korvax");
+         writeBytes(root / "kept-elsewhere.txt", kPrevious);
+         setMode(root / "kept-elsewhere.txt", fs::perms(0644));
+         fs::create_symlink("kept-elsewhere.txt", root / "middle-link.txt");
+         fs::create_symlink("../middle-link.txt", results(root));
+         return std::optional(results(root));
+     },
+     nullptr, "kept-elsewhere.txt", &kBytes, 0644, {"shows.txt"}, false, true},
     {"DanglingSymbolicLink",
      [](const fs::path& root, auto&, auto&) {
          fs::create_directories(root / "korvax");
@@ -399,6 +434,47 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FileCaseTest, ::testing::ValuesIn(kFileCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 #ifndef _WIN32
+#ifndef _WIN32
+// A file the player owns, written by root (a game run once with sudo): it stays the player's,
+// so the player's next run is not refused.
+TEST(ResultsFile, RootKeepsThePlayersOwnership) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another account needs root";
+    TempFolder folder;
+    const auto file = previousResults(folder.path());
+    ASSERT_EQ(::chown((folder.path() / "korvax").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_TRUE(runWriter(file, false).written);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, kNobody);
+    const Outcome playersRun = runWriter(file, true);
+    EXPECT_TRUE(playersRun.written) << playersRun.message;
+}
+
+// A new shows.txt gets what a plain open for output would give it: 0666 less the umask.
+TEST(ResultsFile, ANewFileTakesTheUsualMode) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "korvax");
+    const mode_t mask = ::umask(022);
+    const bool written = runWriter(results(folder.path()), false).written;
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(static_cast<int>(fs::status(results(folder.path())).permissions() & fs::perms::mask), 0644);
+}
+
+// A named pipe at shows.txt is nobody's results: it is never replaced by a plain file, and the
+// game does not wait for a reader.
+TEST(ResultsFile, ANamedPipeIsLeftAsItIs) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "korvax");
+    ASSERT_EQ(::mkfifo(results(folder.path()).c_str(), 0644), 0);
+    EXPECT_FALSE(runWriter(results(folder.path()), false).written);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(results(folder.path()))));
+    EXPECT_EQ(entries(folder.path() / "korvax"), std::vector<std::string>{"shows.txt"});
+}
+#endif
+
 TEST(ResultsFile, ALinkStaysALinkToItsTarget) {
     TempFolder folder;
     writeBytes(folder.path() / "elsewhere.txt", kPrevious);
