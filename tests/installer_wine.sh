@@ -16,12 +16,25 @@ fail() { say "$*" >&2; exit 1; }
 source "$(dirname "$0")/../scripts/xwindows.sh"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KorvaxZuzizidu'
 log=$(mktemp)
+entry_log=$(mktemp)  # the registry's answers, apart from what the programs print
 game_pid=""
-trap 'rm -f "$log"; [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; true' EXIT
+trap 'rm -f "$log" "$entry_log"; [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; true' EXIT
 
-# Wine's helpers keep a pipe open after a program ends: their output goes to a file.
-entry() { wine reg query "$key" >"$log" 2>&1 && tr -d '\r' <"$log" || true; }
-entry_value() { entry | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+# Wine's helpers keep a pipe open after a program ends: their output goes to a file. The entry
+# is read once for each check; where it must be there, a query that fails (reg.exe does now
+# and then on a busy machine) is asked again.
+entry() {
+    local attempt
+    for attempt in 1 2 3; do
+        if wine reg query "$key" >"$entry_log" 2>&1; then
+            tr -d '\r' <"$entry_log"
+            return 0
+        fi
+        [ "${1:-}" = expected ] || return 0
+        sleep 1
+    done
+}
+value_of() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$2"; }
 windows_path() { winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 profile="$drive_c/users/$(id -un)"  # Wine names the player's profile after the account
 shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Korvax Zuzizidu.lnk"
@@ -34,18 +47,20 @@ stale="$drive_c/stale-copy"
 # What must hold with the game installed in a folder: its files, an entry that names that
 # folder and is complete, and a shortcut to its program.
 installed_in() {
-    local folder=$1 where file value
+    local folder=$1 where file value found
     where=$(windows_path "$folder")
     for file in korvax-zuzizidu.exe README.md LICENSE uninstall.exe; do
         [ -f "$folder/$file" ] || fail "$2: $file is missing in $where"
     done
-    [ "$(entry_value InstallLocation)" = "$where" ] || fail "$2: the entry names $(entry_value InstallLocation), not $where"
+    found=$(entry expected)
+    [ "$(value_of InstallLocation "$found")" = "$where" ] ||
+        fail "$2: the entry names $(value_of InstallLocation "$found"), not $where: $found"
     for value in DisplayName DisplayVersion VersionMajor VersionMinor Publisher DisplayIcon UninstallString \
                  QuietUninstallString EstimatedSize InstallDate; do
-        [ -n "$(entry_value "$value")" ] || fail "$2: the entry has no $value: $(entry)"
+        [ -n "$(value_of "$value" "$found")" ] || fail "$2: the entry has no $value: $found"
     done
-    [[ $(entry_value InstallDate) =~ ^20[0-9]{6}$ ]] || fail "$2: InstallDate is $(entry_value InstallDate)"
-    [ "$(entry_value EstimatedSize)" != 0x0 ] || fail "$2: EstimatedSize is 0"
+    [[ $(value_of InstallDate "$found") =~ ^20[0-9]{6}$ ]] || fail "$2: InstallDate is $(value_of InstallDate "$found")"
+    [ "$(value_of EstimatedSize "$found")" != 0x0 ] || fail "$2: EstimatedSize is 0"
     grep -qF "$where\\korvax-zuzizidu.exe" <<<"$(shortcut_text)" || fail "$2: the shortcut does not start $where\\korvax-zuzizidu.exe"
     grep -qF "Book a wrestling card" <<<"$(shortcut_text)" || fail "$2: the shortcut has no description"
 }
