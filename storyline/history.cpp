@@ -165,6 +165,13 @@ std::string times(int n) {
     return std::to_string(n) + " times";
 }
 
+std::string standing(std::string_view a, int winsOfA, std::string_view b, int winsOfB) {
+    const std::string count =
+        std::to_string(std::max(winsOfA, winsOfB)) + "\u2013" + std::to_string(std::min(winsOfA, winsOfB));
+    if (winsOfA == winsOfB) return "level at " + count;
+    return std::string(winsOfA > winsOfB ? a : b) + " leads " + count;
+}
+
 std::string nightName(std::size_t night, const std::string& showName) {
     return "Night " + std::to_string(night) + (showName.empty() ? "" : ", " + showName);
 }
@@ -203,9 +210,7 @@ std::string History::recordLine(std::string_view a, std::string_view b) const {
     // wins[0] is the one of the lower roster place.
     const bool aFirst = *wrestlerIndex(a) < *wrestlerIndex(b);
     const int forA = pair->wins[aFirst ? 0 : 1], forB = pair->wins[aFirst ? 1 : 0];
-    const std::string score = std::to_string(std::max(forA, forB)) + "\u2013" + std::to_string(std::min(forA, forB));
-    if (forA == forB) return "They are level at " + score + ".";
-    return std::string(forA > forB ? a : b) + " leads " + score + ".";
+    return (forA == forB ? "They are " : "") + standing(a, forA, b, forB) + ".";
 }
 
 std::optional<std::size_t> History::latestAngle(std::size_t a, std::size_t b) const {

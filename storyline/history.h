@@ -38,6 +38,9 @@ std::string_view interferer(std::string_view finish);
 // "once", "twice", "three times" ... "ten times", then digits.
 std::string times(int n);
 
+// Who is ahead in meetings between two men: "Vexen leads 3–1", or "level at 1–1".
+std::string standing(std::string_view a, int winsOfA, std::string_view b, int winsOfB);
+
 // "Night 3, Korvax Rampage", or "Night 3" for a show without a name. Nights count every card
 // run this game, from 1.
 std::string nightName(std::size_t night, const std::string& showName);

@@ -46,8 +46,10 @@ std::size_t pairIndex(const Storyline& s) {
 
 }  // namespace
 
-bool ProposalGenerator::pairFree(const Storyline& s, const History& history, const Storylines& current) const {
-    return !current.hasPair(s.first, s.second) && !current.resting(s.first, s.second, history.nights());
+bool ProposalGenerator::canOffer(const Storyline& s, const History& history, const Storylines& current) const {
+    // Whatever is offered can be started: a pursuit only of the man on top, only a pair without
+    // a storyline; and a pair whose storyline ended lately rests.
+    return current.refusal(s, history).empty() && !current.resting(s.first, s.second, history.nights());
 }
 
 std::optional<Proposal> ProposalGenerator::next(const History& history, const Storylines& current) {
@@ -62,9 +64,7 @@ std::optional<Proposal> ProposalGenerator::next(const History& history, const St
             const auto index = history.latestAngle(a, b);
             if (!index || offered_[*index]) continue;
             const Angle& angle = angles[*index];
-            if (!pairFree(angle.storyline, history, current)) continue;
-            // A pursuit of a man no longer on top could not be started.
-            if (angle.storyline.kind == kTitlePursuit && angle.storyline.second != history.manOnTop()) continue;
+            if (!canOffer(angle.storyline, history, current)) continue;
             if (best == nullptr ||
                 std::tie(angle.night, angle.slot, angle.rank) > std::tie(best->night, best->slot, best->rank)) {
                 best = &angle;
@@ -86,7 +86,7 @@ std::optional<Proposal> ProposalGenerator::fromRoster(const History& history, co
     // top by anyone else.
     std::vector<Storyline> open;
     auto consider = [&](Storyline s) {
-        if (pairFree(s, history, current) && rosterOffered_.count({pairIndex(s), s.kind}) == 0) open.push_back(std::move(s));
+        if (canOffer(s, history, current) && rosterOffered_.count({pairIndex(s), s.kind}) == 0) open.push_back(std::move(s));
     };
     for (std::size_t a = 0; a < kWrestlers; ++a) {
         for (std::size_t b = a + 1; b < kWrestlers; ++b) {

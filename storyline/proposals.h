@@ -33,8 +33,8 @@ inline constexpr std::string_view kFromTheRoster = "From the roster: ";
 // within a night from the main event down. A pair gets a new angle whenever a night makes one,
 // however it was proposed or started before. When no angle is left, a pair from the roster:
 // never a team of enemies nor a feud of partners, each pair and kind once a game, and none the
-// shows have pitched already. Its random
-// draws come from its own generator, never from the ratings'.
+// shows have pitched already. Its random draws come from its own generator, never from the
+// ratings'.
 class ProposalGenerator {
 public:
     explicit ProposalGenerator(std::uint32_t seed) : engine_(seed) {}
@@ -45,7 +45,7 @@ public:
     void started(const Storyline& storyline, const History& history);
 
 private:
-    bool pairFree(const Storyline& storyline, const History& history, const Storylines& current) const;
+    bool canOffer(const Storyline& storyline, const History& history, const Storylines& current) const;
     std::optional<Proposal> fromRoster(const History& history, const Storylines& current);
 
     std::mt19937 engine_;

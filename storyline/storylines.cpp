@@ -12,9 +12,7 @@ using card::MatchSlot;
 std::string score(const StorylineLog& log) {
     const auto [first, second] = log.wins;
     if (first + second == 0) return "no match yet";
-    const std::string count = std::to_string(std::max(first, second)) + "\u2013" + std::to_string(std::min(first, second));
-    if (first == second) return "level at " + count;
-    return (first > second ? log.storyline.first : log.storyline.second) + " leads " + count;
+    return standing(log.storyline.first, first, log.storyline.second, second);
 }
 
 // What one match of a night tells of the storyline, or nothing: a match between the pair, or
@@ -66,7 +64,7 @@ bool Storylines::resting(std::string_view a, std::string_view b, std::size_t nig
     });
 }
 
-std::string Storylines::start(const Storyline& wanted, const History& history) {
+std::string Storylines::refusal(const Storyline& wanted, const History& history) const {
     if (wanted.first.empty() || wanted.second.empty() || wanted.kind.empty())
         return "Pick a wrestler, an opponent and a storyline.";
     if (wanted.first == wanted.second) return wanted.first + " cannot have a storyline with himself.";
@@ -77,9 +75,13 @@ std::string Storylines::start(const Storyline& wanted, const History& history) {
         if (wanted.second != top)
             return "A title pursuit chases the man on top: pick " + top + ", who won the last main event, as the opponent.";
     }
+    return {};
+}
+
+std::string Storylines::start(const Storyline& wanted, const History& history) {
+    if (std::string refused = refusal(wanted, history); !refused.empty()) return refused;
     StorylineLog started;
     started.storyline = wanted;
-    started.startedAfter = history.nights();
     current_.push_back(std::move(started));
     return {};
 }

@@ -23,7 +23,6 @@ inline constexpr std::size_t kHotFeud = 3;
 
 struct StorylineLog {
     Storyline storyline;
-    std::size_t startedAfter = 0;          // the nights run before it started
     std::optional<std::size_t> endedAfter;  // the nights run when it ended
     std::vector<std::string> chapters;      // "Night 3, Korvax Rampage: Vexen def JRZ by DQ"
     std::array<int, 2> wins{};              // their meetings since it started: first's, second's
@@ -37,6 +36,8 @@ public:
     // is missing, a wrestler cannot have one with himself, the pair (in either order) already
     // has one, or a title pursuit has no man on top to chase yet, or picks another man.
     std::string start(const Storyline& storyline, const History& history);
+    // What start would say, without starting anything: empty when it would start.
+    std::string refusal(const Storyline& storyline, const History& history) const;
     // Ends the storyline at that position: it moves, with its chapters, to the finished ones.
     // Empty on success, otherwise the reason.
     std::string end(int position, const History& history);
@@ -55,8 +56,8 @@ private:
     std::vector<StorylineLog> finished_;
 };
 
-// The storyline's line in a list: "Feud: Vexen vs JRZ (Vexen leads 2–1)", with "Hot: book the
-// deciding match." once a feud is hot, and for a finished one the night it ended.
+// The storyline's line in a list: "Feud: Vexen vs JRZ (Vexen leads 2–1)", with "; hot: book the
+// deciding match" once a feud is hot, and for a finished one the night it ended.
 std::string headline(const StorylineLog& log);
 
 }  // namespace korvax::storyline

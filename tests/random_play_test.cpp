@@ -101,8 +101,6 @@ struct Model {
     std::array<int, 3> storyPicks{-1, -1, -1};
     struct Story {
         std::string line, first, second;
-        bool alliance = false;
-        std::size_t since;  // cards run before it started
     };
     std::vector<Story> stories;  // in the order started; line: "Feud: Vexen vs JRZ"
     struct CardRun {
@@ -299,7 +297,7 @@ private:
             if (k == 2 && (m.manOnTop().empty() || second != m.manOnTop())) return true;
             const char* kinds[] = {"Feud", "Alliance", "Title pursuit"};
             m.stories.push_back({std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second, first,
-                                 second, k == 1, m.cardsRun.size()});
+                                 second});
             break;
         }
         case Kind::EndStory: {

@@ -232,6 +232,19 @@ bool onSmallDisk(const fs::path& root, std::optional<SmallDisk>& disk, std::stri
     return true;
 }
 
+#ifndef _WIN32
+// The previous results with that mode: the new results come out with the same.
+FileCase keepsItsMode(const char* name, int mode) {
+    return {name,
+            [mode](const fs::path& root, auto&, auto&) {
+                const auto file = previousResults(root);
+                setMode(file, fs::perms(mode));
+                return std::optional(file);
+            },
+            nullptr, "korvax/shows.txt", &kBytes, mode, {"shows.txt"}};
+}
+#endif
+
 const std::vector<FileCase> kFileCases = {
     {"MissingFolder", [](const fs::path& root, auto&, auto&) { return std::optional(results(root)); },
      "does not exist; create it", "korvax", nullptr, -1, {}},
@@ -311,20 +324,8 @@ const std::vector<FileCase> kFileCases = {
          return std::optional(results(root));
      },
      "permission denied", "korvax/shows.txt", nullptr, -1, {}, true},
-    {"Mode0664",
-     [](const fs::path& root, auto&, auto&) {
-         const auto file = previousResults(root);
-         setMode(file, fs::perms(0664));
-         return std::optional(file);
-     },
-     nullptr, "korvax/shows.txt", &kBytes, 0664, {"shows.txt"}},
-    {"Mode0600",
-     [](const fs::path& root, auto&, auto&) {
-         const auto file = previousResults(root);
-         setMode(file, fs::perms(0600));
-         return std::optional(file);
-     },
-     nullptr, "korvax/shows.txt", &kBytes, 0600, {"shows.txt"}},
+    keepsItsMode("Mode0664", 0664),
+    keepsItsMode("Mode0600", 0600),
 #endif
 #ifndef _WIN32
     {"SymbolicLink",
