@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace drive = korvax::toolkit::testing;
@@ -117,6 +118,55 @@ TEST(Contract, AHiddenWindowLeavesTheFocusToTheWindowUsedBefore) {
     ASSERT_TRUE(drive::waitUntilActive(second));
     first.hide();  // not the active one: the focus stays
     EXPECT_EQ(drive::focused(), "frmOther/lstItems");
+}
+
+// With nothing picked a list has no current row: the first Down picks the first row. A pick
+// made by key is kept when the focus comes back, and the next Down goes on from it.
+TEST(Contract, TheFirstDownInAListWithNoPickPicksTheFirstRow) {
+    Window window(kPlain);
+    auto list = window.list("lstItems");
+    list.appendAll(std::array{"Vexen", "JRZ", "Wrenfold"});
+    window.show();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    EXPECT_EQ(drive::focused(), "frmPlain/lstItems");
+    drive::pressKey(drive::Key::Down);
+    EXPECT_EQ(list.text(), "Vexen");
+    drive::pressTab();
+    drive::focus(window, "lstItems");
+    EXPECT_EQ(list.text(), "Vexen");
+    drive::pressKey(drive::Key::Down);
+    EXPECT_EQ(list.text(), "JRZ");
+}
+
+// Printed lines stand where the tab order names them while they are shown, take the focus
+// when asked, and do nothing with Space or Enter.
+TEST(Contract, PrintedLinesTakeTheFocusAndItsKeysDoNothing) {
+    constexpr const char* order[] = {"cmdGo", kPrintedLines, "txtName"};
+    const WindowSpec spec{.name = "frmPrinted", .caption = "Printed", .clientArea = {1500, 1500, 4500, 3600},
+                          .controls = kControls, .tabOrder = order};
+    Window window(spec);
+    int clicks = 0;
+    window.button("cmdGo").onClick([&] { ++clicks; });
+    window.show();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    window.focusPrintedLines();  // nothing printed: nothing to focus
+    EXPECT_EQ(drive::focused(), "frmPrinted/cmdGo");
+    drive::pressTab();
+    EXPECT_EQ(drive::focused(), "frmPrinted/txtName");
+    for (const char* line : {"Korvax Rampage", "Vexen def JRZ.", "by DQ"}) window.surface().printLine(line);
+    window.focusPrintedLines();
+    EXPECT_EQ(drive::focused(), "frmPrinted/printedLines");
+    for (auto key : {drive::Key::Space, drive::Key::Enter, drive::Key::Down}) drive::pressKey(key);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(drive::spokenLines(window), "Korvax Rampage\nVexen def JRZ.\nby DQ");
+    drive::pressTab();
+    EXPECT_EQ(drive::focused(), "frmPrinted/txtName");
+    drive::focus(window, "cmdGo");
+    drive::pressTab();
+    EXPECT_EQ(drive::focused(), "frmPrinted/printedLines");
+    window.surface().clear();  // hidden with the focus: it hands the focus on
+    EXPECT_EQ(drive::focused(), "frmPrinted/txtName");
+    EXPECT_EQ(drive::spokenLines(window), "");
 }
 
 TEST(Contract, ListsKeepTheirOrderAndTellTheirPick) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -439,9 +440,10 @@ TEST_F(StorylineGenerator, LeavesTheRatingsAsTheyWouldBe) {
     EXPECT_EQ(without[0], "Korvax  5.81472367048264 ");
 }
 
-// Played from the keyboard: Run Card leaves the focus on the way back, so neither Space nor
-// Enter can run the card a second time; back at the title window the focus is there too.
-TEST_F(FrontOffice, KeysAfterRunCardAndBackRunNothingAgain) {
+// Played from the keyboard: Run Card puts the focus into the results, where neither Space nor
+// Enter does anything (nor runs the card a second time); Tab reaches the way back. Back at the
+// title window the focus is there too. The meeting's lines take the focus in the same way.
+TEST_F(FrontOffice, KeysInTheResultsAndTheMeetingDoNothing) {
     start();
     ASSERT_TRUE(drive::waitUntilActive(titleWindow()));
     EXPECT_EQ(drive::focused(), "Form1/cmdRun");
@@ -454,7 +456,14 @@ TEST_F(FrontOffice, KeysAfterRunCardAndBackRunNothingAgain) {
         drive::pressKey(drive::Key::Space);
     }
     ASSERT_EQ(w.printedLines().size(), 21u);
+    const std::vector<std::string> report = w.printedLines();
     const std::string written = readBytes(folder.path() / "shows.txt");
+    EXPECT_EQ(drive::focused(), "Form2/printedLines");
+    drive::pressKey(drive::Key::Enter);
+    drive::pressKey(drive::Key::Space);
+    EXPECT_EQ(w.printedLines(), report);
+    EXPECT_EQ(readBytes(folder.path() / "shows.txt"), written);
+    drive::pressTab();
     EXPECT_EQ(drive::focused(), "Form2/cmdback");
     drive::pressKey(drive::Key::Enter);
     drive::pressKey(drive::Key::Space);  // Back to title screen
@@ -466,6 +475,18 @@ TEST_F(FrontOffice, KeysAfterRunCardAndBackRunNothingAgain) {
     // One run only: the file still holds the first run's ratings.
     EXPECT_EQ(readBytes(folder.path() / "shows.txt"), written);
     EXPECT_EQ(written, "\"Korvax\",5.81472367048264\r\n\"Draymor\",5.13547694683075\r\n");
+
+    ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
+    auto& meeting = business().meeting().get()->window();
+    ASSERT_TRUE(drive::waitUntilActive(meeting));
+    drive::pressKey(drive::Key::Space);  // Start Meeting
+    EXPECT_EQ(drive::focused(), "frmMeeting/printedLines");
+    const auto lines = meeting.printedLines();
+    drive::pressKey(drive::Key::Space);
+    drive::pressKey(drive::Key::Enter);
+    EXPECT_EQ(meeting.printedLines(), lines);
+    drive::pressTab();
+    EXPECT_EQ(drive::focused(), "frmMeeting/cmdEndMeeting");
 }
 
 // What a screen reader reads, through the platform's accessibility: the show-name box by its
@@ -481,7 +502,7 @@ TEST_F(FrontOffice, AScreenReaderReadsEveryTextTheGamePrints) {
     ASSERT_TRUE(drive::click(generator, "cmdRunCard"));
     std::string report;
     for (const auto& line : generator.printedLines()) report += (report.empty() ? "" : "\n") + line;
-    EXPECT_EQ(drive::spokenLines(generator), report);
+    EXPECT_EQ(drive::spokenLines(generator), report);  // every line fits on one row
     EXPECT_TRUE(report.starts_with("Korvax Rampage\n def .\nby \n\n"));
     EXPECT_TRUE(report.ends_with("Show ratings;\nKorvax  5.81472367048264 \nDraymor  5.13547694683075 ")) << report;
     ASSERT_TRUE(drive::click(generator, "cmdback"));
@@ -490,9 +511,13 @@ TEST_F(FrontOffice, AScreenReaderReadsEveryTextTheGamePrints) {
     ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
     auto& meeting = business().meeting().get()->window();
     ASSERT_TRUE(drive::click(meeting, "cmdstart"));
+    // Read as shown: a line too long for the window goes on to another row, at a space.
     std::string script;
     for (auto line : MeetingScript) script += (script.empty() ? "" : "\n") + std::string(line);
-    EXPECT_EQ(drive::spokenLines(meeting), script);
+    std::string spoken = drive::spokenLines(meeting);
+    std::replace(spoken.begin(), spoken.end(), '\n', ' ');
+    std::replace(script.begin(), script.end(), '\n', ' ');
+    EXPECT_EQ(spoken, script);
 
     auto& stories = storylines();
     ASSERT_TRUE(drive::click(stories, "cmdEndStory"));

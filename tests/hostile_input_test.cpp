@@ -182,7 +182,7 @@ TEST_P(ResultsFileFault, NeverCostsTheReportOrThePreviousResults) {
     bookAndRun(w);
 
     EXPECT_EQ(game.report().size(), 21u);
-    EXPECT_EQ(drive::visibleControls(w), std::vector<std::string>{"cmdback"});
+    EXPECT_EQ(drive::visibleControls(w), (std::vector<std::string>{"cmdback", korvax::toolkit::kPrintedLines}));
     if (std::string(reason).empty()) {
         EXPECT_TRUE(game.dialogs.boxes.empty());
         EXPECT_TRUE(isResultsFile(readBytes(file)));

@@ -348,7 +348,7 @@ private:
         expect(w.visible() == m.generatorShown, "card generator shown");
         Lines visible;
         if (m.view == Model::View::Report) {
-            visible = {"cmdback"};
+            visible = {"cmdback", korvax::toolkit::kPrintedLines};
         } else {
             visible = {"List1", "List2", "List3", "List4", "cmdset", "cmdset2", "cmdset3", "cmdset4",
                        "cmdset5", "cmdset6", "lblshowname", "txtshowname"};

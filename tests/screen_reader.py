@@ -169,7 +169,7 @@ def play(home):
     if text_of(box) != "Text1":
         fail(f"the show-name box reads {text_of(box)!r}")
     # Winner: Tavrik Brannoch; loser: Olem Pellard; finish: by DQ, the list's last.
-    keys(generator, "Down", "Up", "Tab", "Down")  # a list that takes the focus has its first row current
+    keys(generator, "Down", "Tab", "Down", "Down")  # with nothing picked, the first Down picks the first row
     keys(generator, *["Tab"] * 8)  # past the set-match buttons and the preview to the finishes
     expect_focus(generator, "Finish")
     keys(generator, "End", "Tab")  # Run Card is hidden: the box comes next
@@ -178,14 +178,17 @@ def play(home):
     keys(generator, "shift+Tab", "shift+Tab", "shift+Tab", "space")  # Set Match 1
     keys(generator, "shift+Tab", "space")  # Set Match 6
     keys(generator, "Tab", "Tab", "Tab", "space")  # Run Card
-    expect_focus(generator, "Back to title screen")
-    report = until("the report", lambda: node(frame(generator), "document frame", "Show results"))
+    expect_focus(generator, "Show results")  # the focus goes into the results
+    report = until("the report", lambda: node(frame(generator), "text", "Show results"))
     lines = until("21 printed lines", lambda: len(text_of(report).split("\n")) == 21 and text_of(report).split("\n"))
     expected = ["Korvax Rampage", "Tavrik Brannoch def Olem Pellard.", "by DQ"]
     if lines[:3] != expected or lines[19] != "Korvax  5.81472367048264 " or lines[20] != "Draymor  5.13547694683075 ":
         fail(f"the report reads {lines}")
     with open(os.path.join(home, "Tendrel", "korvax", "shows.txt"), "rb") as results:
         written = results.read()
+    keys(generator, "Return", "space")  # read-only text: nothing happens
+    keys(generator, "Tab")
+    expect_focus(generator, "Back to title screen")
     keys(generator, "Return")  # no default button: nothing happens
     with open(DUMP, "w") as out:
         dump(generator, out)
@@ -196,8 +199,10 @@ def play(home):
         keys("Korvax Business", "space")
         expect_focus("Meeting", "Start Meeting")
         keys("Meeting", "space")
-        notes = until("the meeting's lines", lambda: node(frame("Meeting"), "document frame", "Meeting notes"))
-        meeting = until("eight lines", lambda: len(text_of(notes).split("\n")) == 8 and text_of(notes).split("\n"))
+        expect_focus("Meeting", "Meeting notes")
+        notes = until("the meeting's lines", lambda: node(frame("Meeting"), "text", "Meeting notes"))
+        # Eight lines, the last on two rows as on screen.
+        meeting = until("eight lines", lambda: len(text_of(notes).split("\n")) >= 8 and text_of(notes).split("\n"))
         if meeting[0] != "Assistant Booker" or meeting[2] != "" or not meeting[7].startswith("We need to catch up"):
             fail(f"the meeting reads {meeting}")
         dump("Meeting", out)

@@ -196,17 +196,31 @@ std::string PrintedLines::joined(std::string_view separator) const {
 
 void PrintedLines::clear() {
     lines_.clear();
-    rows_.clear();
+    forgetRows();
     if (changed_) changed_();
 }
 
 const std::vector<std::vector<std::u16string>>& PrintedLines::rows(int width, const Measure& measure) {
     if (width != rowsWidth_) {
-        rows_.clear();
+        forgetRows();
         rowsWidth_ = width;
     }
     for (std::size_t i = rows_.size(); i < lines_.size(); ++i) rows_.push_back(wrapRows(shownLine(lines_[i]), width, measure));
     return rows_;
+}
+
+PrintedLines::Update PrintedLines::update(int width, const Measure& measure, std::u16string_view separator) {
+    const auto& all = rows(width, measure);
+    Update update;
+    update.replace = told_ == kToldNothing;
+    for (std::size_t line = update.replace ? 0 : told_; line < all.size(); ++line) {
+        for (const auto& row : all[line]) {
+            if (line > 0 || &row != &all[line].front()) update.text += separator;
+            update.text += row;
+        }
+    }
+    told_ = all.size();
+    return update;
 }
 
 }  // namespace korvax::toolkit::detail

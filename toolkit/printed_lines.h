@@ -2,7 +2,9 @@
 
 // A window's line printer as every backend keeps it: the lines printed since the last clear,
 // once, in UTF-8, and how each is shown: which characters show as spaces, where a long line
-// is cut, and how it wraps onto at most three rows. A backend only measures and paints rows.
+// is cut, and how it wraps onto at most three rows. A backend shows the rows in the platform's
+// own read-only text control, which screen readers read as a document; it only measures text
+// and puts into the control what update() gives it.
 
 #include "card/report_surface.h"
 
@@ -49,15 +51,33 @@ public:
     std::string joined(std::string_view separator) const;
 
     // The rows of every line, in order, at that width; worked out once per line and width, so
-    // a repaint or a print after many lines lays out only what is new.
+    // a print after many lines lays out only what is new.
     const std::vector<std::vector<std::u16string>>& rows(int width, const Measure& measure);
-    // The font changed: every line is laid out again at the next paint.
-    void forgetRows() { rows_.clear(); }
+    // The font changed: every line is laid out again at the next update.
+    void forgetRows() {
+        rows_.clear();
+        told_ = kToldNothing;
+    }
+
+    // What the text control must be given to show the lines now, its rows joined by the
+    // separator. After prints, the rows of the new lines only, to be added after what it holds,
+    // the separator first unless it holds nothing: a screen reader hears each printed line as
+    // it comes, once. After a clear, or at another width or in another font, the whole text,
+    // to replace what it holds.
+    struct Update {
+        bool replace = false;
+        std::u16string text;
+    };
+    Update update(int width, const Measure& measure, std::u16string_view separator);
 
 private:
+    static constexpr std::size_t kToldNothing = static_cast<std::size_t>(-1);
+
     std::vector<std::string> lines_;
     std::vector<std::vector<std::u16string>> rows_;  // the rows of lines_[0 .. rows_.size())
     int rowsWidth_ = -1;
+    // How many lines the text control holds the rows of; kToldNothing: what it holds is stale.
+    std::size_t told_ = kToldNothing;
     std::function<void()> changed_;
 };
 

@@ -53,14 +53,15 @@ void ControlTable::setTabOrder(std::span<const char* const> names) {
     }
 }
 
-NativeControl* ControlTable::nextVisible(const NativeControl& from,
-                                         const std::function<bool(const NativeControl&)>& visible) const {
-    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), &from);
-    // A control outside the tab order (a label) hands the focus to the first that can take it.
-    const std::size_t start = at == tabOrder_.end() ? tabOrder_.size() : static_cast<std::size_t>(at - tabOrder_.begin());
-    for (std::size_t step = 1; step <= tabOrder_.size(); ++step) {
-        NativeControl* next = tabOrder_[(start + step) % tabOrder_.size()];
-        if (next != &from && visible(*next)) return next;
+NativeControl* ControlTable::tabStop(const NativeControl* from, bool back,
+                                     const std::function<bool(const NativeControl&)>& visible) const {
+    const std::size_t count = tabOrder_.size();
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+    // Outside the tab order, the first step lands on the first control (the last going back).
+    const std::size_t start = at != tabOrder_.end() ? static_cast<std::size_t>(at - tabOrder_.begin()) : back ? 0 : count - 1;
+    for (std::size_t step = 1; step <= count; ++step) {
+        NativeControl* next = tabOrder_[(back ? start + count - step : start + step) % count];
+        if (next != from && visible(*next)) return next;
     }
     return nullptr;
 }
@@ -124,6 +125,9 @@ TextBox Window::textBox(std::string_view name) { return TextBox(core_->controls.
 MenuItem Window::menuItem(std::string_view name) { return MenuItem(core_->controls.menuItem(name)); }
 
 card::ReportSurface& Window::surface() { return core_->printed; }
+void Window::focusPrintedLines() {
+    if (!core_->printed.lines().empty()) detail::focusPrinter(*native_);
+}
 const std::vector<std::string>& Window::printedLines() const { return core_->printed.lines(); }
 
 }  // namespace korvax::toolkit

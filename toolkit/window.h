@@ -20,7 +20,13 @@
 
 namespace korvax::toolkit {
 
-enum class ControlKind { Button, Label, TextBox, List };
+// A Document is a window's printed lines, which every window has; no table lists it.
+enum class ControlKind { Button, Label, TextBox, List, Document };
+
+// The name of a window's printed lines, for its tab order: where they stand in it while they
+// are shown. A read-only text that a screen reader reads as a document; Space and Enter in it
+// do nothing.
+inline constexpr const char* kPrintedLines = "printedLines";
 
 struct Colour {
     std::uint8_t red = 0;
@@ -195,6 +201,9 @@ public:
     MenuItem menuItem(std::string_view name);
 
     card::ReportSurface& surface();
+    // Gives the keyboard focus to the printed lines, at their first line, as the player asked
+    // for them (the results of a show, a meeting): a screen reader starts reading there.
+    void focusPrintedLines();
     // What the surface shows now, one entry per printed line.
     const std::vector<std::string>& printedLines() const;
 

@@ -41,9 +41,15 @@ public:
     NativeControl& control(std::string_view name, ControlKind kind) const;
     NativeControl& menuItem(std::string_view name) const;
     const std::vector<NativeControl*>& tabOrder() const { return tabOrder_; }
-    // Where the focus goes when `from` is hidden: the next control after it in tab order that
-    // is visible, going round; nullptr when there is none.
-    NativeControl* nextVisible(const NativeControl& from, const std::function<bool(const NativeControl&)>& visible) const;
+    // Where Tab (or, going back, Shift+Tab) takes the focus from `from`: the next (previous)
+    // control in tab order that is visible, going round. From a control outside the tab order
+    // (a label), or from none (the window itself), the first (last) visible one. nullptr when
+    // no other control is visible.
+    NativeControl* tabStop(const NativeControl* from, bool back, const std::function<bool(const NativeControl&)>& visible) const;
+    // Where the focus goes when `from` is hidden: where Tab would take it.
+    NativeControl* nextVisible(const NativeControl& from, const std::function<bool(const NativeControl&)>& visible) const {
+        return tabStop(&from, false, visible);
+    }
 
     const std::vector<ControlEntry>& entries() const { return entries_; }
     const std::string& windowName() const { return windowName_; }
@@ -75,6 +81,9 @@ bool windowVisible(const NativeWindow& window);
 bool windowActive(const NativeWindow& window);
 // Brings it to the front with the focus, on the control that had it last.
 void activateWindow(NativeWindow& window);
+// Gives the window's printed lines the focus, the caret at their start: now, or when the
+// window is next active.
+void focusPrinter(NativeWindow& window);
 
 // The player used (activated) that window: it goes to the back of the order in which the
 // focus returns to windows.

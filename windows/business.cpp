@@ -22,7 +22,7 @@ constexpr toolkit::ControlSpec kMeetingControls[] = {
     {.name = "cmdEndMeeting", .kind = ControlKind::Button, .caption = "End Meeting",
      .tooltip = "end the meeting and go back to the opening screen]", .place = {4440, 4800, 3015, 615}},
 };
-constexpr const char* kMeetingTabOrder[] = {"cmdstart", "cmdEndMeeting"};
+constexpr const char* kMeetingTabOrder[] = {"cmdstart", toolkit::kPrintedLines, "cmdEndMeeting"};
 constexpr toolkit::WindowSpec kMeeting{.name = "frmMeeting",
                                        .caption = "Meeting",
                                        .clientArea = {1305, 1545, 7845, 5715},
@@ -46,6 +46,7 @@ frmMeeting::frmMeeting() : window_(kMeeting) {
 void frmMeeting::holdMeeting() {
     window_.surface().clear();
     for (auto line : MeetingScript) window_.surface().printLine(line);
+    window_.focusPrintedLines();
 }
 
 }  // namespace korvax::windows

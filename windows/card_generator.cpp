@@ -54,6 +54,7 @@ constexpr const char* kTabOrder[] = {"List1",
                                      "List3",
                                      "cmdRunCard",
                                      "List4",
+                                     toolkit::kPrintedLines,
                                      "cmdback",
                                      "txtshowname"};
 
@@ -113,6 +114,7 @@ void Form2::runCard() {
     showReportView(true);
     const auto result = card_.runCard(window_.surface());
     shows_.append({card_.showName(), card_.matches()});
+    window_.focusPrintedLines();
     // The report and both ratings stay on screen; the player only learns the file's fate.
     if (!result.written) toolkit::messageBox(result.message, {}, toolkit::BoxIcon::Warning);
 }

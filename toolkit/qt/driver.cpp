@@ -165,7 +165,8 @@ void pressTab() {
 void pressKey(Key key) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = QApplication::activeWindow();
-    if (target != nullptr) QTest::keyClick(target, key == Key::Space ? Qt::Key_Space : Qt::Key_Return);
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down};
+    if (target != nullptr) QTest::keyClick(target, kKeys[static_cast<int>(key)]);
 }
 
 bool waitUntilActive(Window& window) { return QTest::qWaitForWindowActive(&window.native().frame()); }

@@ -6,6 +6,7 @@
 #include "toolkit/window.h"
 #include "toolkit/window_core.h"
 
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <functional>
@@ -45,23 +46,24 @@ void setControlVisible(NativeControl& control, bool visible);
 // Tells Qt's accessibility how to present the backend's own widgets; once, at start-up.
 void installAccessibility();
 
-// The line printer: as large as the client area and beneath the controls, it draws the
-// window's printed lines in the rows the shared half lays them out in, and tells assistive
-// tools what it shows. Clicks go through it to the window. It is shown while it has lines.
-class PrinterView final : public QWidget {
+// The line printer: as large as the client area and beneath the controls, a read-only text
+// control in the window's colours that holds the window's printed lines in the rows the shared
+// half lays them out in. Screen readers read it as they read any document: it takes the focus
+// and has a caret. It is shown while it has lines.
+class PrinterView final : public QPlainTextEdit {
 public:
     PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName);
-    // The printed lines as one text, a line each.
-    QString text() const;
     void linesChanged();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Puts into the control what it lacks of the printed lines.
+    void showRows();
+
     PrintedLines& printed_;
-    QString told_;  // the text assistive tools were last told of
 };
 
 // The client area: the controls' parent, over the line printer.

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <algorithm>
@@ -39,9 +40,50 @@ namespace detail {
 
 namespace {
 
+// A screen reader says what a control is before what it holds: the box selects its text for
+// the player to type over only once the focus, and with it the box's name, has been told.
+class TextBoxEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const auto reason = event->reason();
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        const bool selects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (selects) QMetaObject::invokeMethod(this, [this] { if (hasFocus() && !hasSelectedText()) selectAll(); }, Qt::QueuedConnection);
+    }
+};
+
+// A list with nothing picked has no current row, so the first Down picks the first row; a list
+// that takes the focus tells assistive tools which row is picked.
+class GameList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (selectedItems().isEmpty()) {
+            selectionModel()->clearCurrentIndex();
+            return;
+        }
+        if (!QAccessible::isActive()) return;
+        QAccessibleEvent picked(this, QAccessible::Focus);
+        picked.setChild(row(selectedItems().first()));
+        QAccessible::updateAccessibility(&picked);
+    }
+    // With no current row Qt starts every key at the first row; End still goes to the last.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveEnd && !currentIndex().isValid() && count() > 0) return indexFromItem(item(count() - 1));
+        return QListWidget::moveCursor(action, modifiers);
+    }
+};
+
 // The limit cuts a paste before the line edit lays it out or keeps an undo step per character.
 QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
-    auto* box = new QLineEdit(caption, &parent);
+    auto* box = new TextBoxEdit(caption, &parent);
     box->setMaxLength(kTextBoxLimit);
     QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
         // A cut between the two halves of a surrogate pair would leave half a character.
@@ -96,8 +138,9 @@ QWidget* makeControl(const ControlSpec& spec, QWidget& parent) {
         return label;
     }
     case ControlKind::TextBox: return makeTextBox(caption, parent);
+    case ControlKind::Document: break;  // the printer, made with the window
     case ControlKind::List: {
-        auto* list = new QListWidget(&parent);
+        auto* list = new GameList(&parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSortingEnabled(false);
         // Items keep their own widths (no uniform sizes): the scroll bar reaches the end of the
@@ -117,47 +160,60 @@ QString qtRow(std::u16string_view utf16) {
 }  // namespace
 
 PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName)
-    : QWidget(parent), printed_(printed) {
-    setObjectName(QStringLiteral("printer"));
+    : QPlainTextEdit(parent), printed_(printed) {
+    setObjectName(QString::fromLatin1(kPrintedLines));
     setAccessibleName(spokenName);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    setReadOnly(true);
+    // The keyboard moves a caret through the lines, as a screen reader's reading does.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
+    // The rows are laid out by the shared half: each fits the width, and the text control
+    // neither wraps them again nor scrolls. It looks as the window does beneath it.
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(0);
+    // Every row reads left to right, as the window's own text does, whatever its first letter.
+    QTextOption rows = document()->defaultTextOption();
+    rows.setTextDirection(Qt::LeftToRight);
+    rows.setAlignment(Qt::AlignLeft);
+    document()->setDefaultTextOption(rows);
+    setBackgroundVisible(false);
+    viewport()->setAutoFillBackground(false);
+    QPalette look = palette();
+    look.setColor(QPalette::Base, Qt::transparent);
+    look.setColor(QPalette::Text, look.color(QPalette::WindowText));
+    setPalette(look);
+    setFocusPolicy(Qt::StrongFocus);
     hide();
 }
 
-QString PrinterView::text() const { return qtText(printed_.joined("\n")); }
+void PrinterView::linesChanged() { showRows(); }
 
-void PrinterView::linesChanged() {
-    setVisible(!printed_.lines().empty());  // made before the controls, it stays beneath them
-    update();
-    // Only a running screen reader is told, so a long session's prints cost nothing more.
-    if (!QAccessible::isActive()) return;
-    const QString now = text();
-    QAccessibleTextUpdateEvent event(this, 0, told_, now);
-    QAccessible::updateAccessibility(&event);
-    told_ = now;
+void PrinterView::showRows() {
+    const QFontMetrics metrics = fontMetrics();
+    const auto measure = [&metrics](std::u16string_view text) { return metrics.horizontalAdvance(qtRow(text)); };
+    const auto update = printed_.update(viewport()->width(), measure, u"\n");
+    // A screen reader hears one insertion a printed line; the view stays at the first row.
+    const int shownFrom = verticalScrollBar()->value();
+    if (update.replace) setPlainText(qtRow(update.text));
+    else if (!update.text.empty()) appendPlainText(qtRow(update.text).mid(document()->isEmpty() ? 0 : 1));
+    verticalScrollBar()->setValue(update.replace ? 0 : shownFrom);
 }
 
 void PrinterView::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) printed_.forgetRows();
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        printed_.forgetRows();
+        showRows();
+    }
 }
 
-void PrinterView::paintEvent(QPaintEvent* event) {
-    if (printed_.lines().empty()) return;
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics metrics = fontMetrics();
-    const int step = std::max(1, metrics.lineSpacing());
-    const auto measure = [&metrics](std::u16string_view text) { return metrics.horizontalAdvance(qtRow(text)); };
-    int top = 0;
-    for (const auto& lineRows : printed_.rows(width(), measure)) {
-        for (const auto& row : lineRows) {
-            if (top + step > event->rect().top()) painter.drawText(QPoint(0, top + metrics.ascent()), qtRow(row));
-            top += step;
-        }
-        if (top > event->rect().bottom()) break;
-    }
+void PrinterView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    showRows();  // wrapped lines take other rows at another width
 }
 
 ClientArea::ClientArea(QWidget* parent, PrintedLines& printed, const QString& printerName)
@@ -237,8 +293,16 @@ void Frame::hideEvent(QHideEvent* event) {
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     : core_(core),
       frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); }, [this] { core_.window.hide(); })) {
-    // After a print only the new lines need laying out, after a clear none.
-    core_.printed.onChange([this] { client().printer().linesChanged(); });
+    auto& printer = *owned_.emplace_back(std::make_unique<NativeControl>());
+    printer.window = this;
+    printer.widget = &client().printer();
+    core_.controls.add(kPrintedLines, ControlKind::Document, printer);
+    // After a print only the new lines need laying out, after a clear none. Made before the
+    // controls, the printer stays beneath them.
+    core_.printed.onChange([this, &printer] {
+        client().printer().linesChanged();
+        setControlVisible(printer, !core_.printed.lines().empty());
+    });
     for (const auto& row : spec.controls) {
         QWidget* widget = makeControl(row, client());
         widget->setObjectName(QString::fromLatin1(row.name));
@@ -294,6 +358,12 @@ void activateWindow(NativeWindow& window) {
     // window manager a window shown a second time would open behind the others.
     window.frame().raise();
     window.frame().activateWindow();
+}
+
+void focusPrinter(NativeWindow& window) {
+    // Printing leaves the caret after the last line; a screen reader reads from the caret.
+    window.client().printer().moveCursor(QTextCursor::Start);
+    window.client().printer().setFocus(Qt::OtherFocusReason);
 }
 
 void setControlVisible(NativeControl& control, bool visible) {

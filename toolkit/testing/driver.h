@@ -53,7 +53,7 @@ void resizeClientArea(Window& window, int width, int height);
 std::string focused();
 void focus(Window& window, std::string_view control);
 void pressTab();
-enum class Key { Space, Enter };
+enum class Key { Space, Enter, Down };
 // Presses the key on the control that has the focus, or on the active window.
 void pressKey(Key key);
 bool waitUntilActive(Window& window);

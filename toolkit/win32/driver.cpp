@@ -269,9 +269,14 @@ void pressTab() {
 void pressKey(Key key) {
     HWND focus = GetFocus();
     if (focus == nullptr) return;
-    const WPARAM code = key == Key::Space ? VK_SPACE : VK_RETURN;
+    // Each key's virtual-key code and the character it types, if any.
+    static constexpr struct {
+        WPARAM code;
+        wchar_t typed;
+    } kKeys[] = {{VK_SPACE, L' '}, {VK_RETURN, L'\r'}, {VK_DOWN, 0}};
+    const auto [code, typed] = kKeys[static_cast<int>(key)];
     SendMessageW(focus, WM_KEYDOWN, code, 0);
-    SendMessageW(focus, WM_CHAR, key == Key::Space ? L' ' : L'\r', 0);
+    if (typed != 0) SendMessageW(focus, WM_CHAR, typed, 0);
     SendMessageW(focus, WM_KEYUP, code, 0xC0000001);
     settleAll();
 }

@@ -75,13 +75,13 @@ public:
     const ControlTable& controls() const { return core_.controls; }
     const std::string& name() const { return core_.controls.windowName(); }
 
-    // Paints the printed lines on a device context the size of the client area.
-    void paintLines(HDC dc);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // Paints the printed lines' rows on the printer's device context.
+    void paintLines(HDC dc);
     LRESULT handlePrinter(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The line printer: a child as large as the client area, beneath the controls, which
-    // draws the printed lines and tells assistive tools what they say. Clicks go through it.
+    // The line printer: a read-only text control as large as the client area, beneath the
+    // controls, holding the printed lines in the rows the shared half lays out.
     HWND printer() const { return printer_; }
     // The control that has the focus when the window is active again.
     void rememberFocus(HWND control) { lastFocus_ = control; }
@@ -116,6 +116,8 @@ private:
     void textBoxChanged(NativeControl& box);
 
     void linesChanged();
+    // Puts into the printer what it lacks of the printed lines.
+    void showRows();
     // Fonts for the controls and the printed lines at the window's dots per inch.
     void makeFonts();
     void placeControls();
@@ -125,6 +127,7 @@ private:
     WindowCore& core_;
     std::vector<std::unique_ptr<NativeControl>> owned_;
     HWND printer_ = nullptr;
+    WNDPROC printerProc_ = nullptr;  // the text control's own
     std::wstring printerName_;
     HWND lastFocus_ = nullptr;
     TwipsRect clientArea_;

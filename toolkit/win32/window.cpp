@@ -17,7 +17,6 @@ namespace detail {
 namespace {
 
 constexpr wchar_t kFrameClass[] = L"KorvaxZuzizidu.Window";
-constexpr wchar_t kPrinterClass[] = L"KorvaxZuzizidu.Printer";
 constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_CONTROLPARENT;
 // Control ids start above IDOK and IDCANCEL, which the dialog manager sends for Enter and Esc.
@@ -90,13 +89,8 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 LRESULT CALLBACK printerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
     auto* window = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (window != nullptr && window->printer() == hwnd) return window->handlePrinter(message, wParam, lParam);
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    return window->handlePrinter(message, wParam, lParam);
 }
 
 // A text box is named by its label for assistive tools; everything else is the edit control's.
@@ -113,13 +107,6 @@ LRESULT CALLBACK textBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 void registerFrameClass() {
     static const bool registered = [] {
         useCommonControls();
-        WNDCLASSEXW printer{};
-        printer.cbSize = sizeof(printer);
-        printer.lpfnWndProc = printerProc;
-        printer.hInstance = GetModuleHandleW(nullptr);
-        printer.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        printer.lpszClassName = kPrinterClass;
-        if (RegisterClassExW(&printer) == 0) return false;
         WNDCLASSEXW type{};
         type.cbSize = sizeof(type);
         type.lpfnWndProc = frameProc;
@@ -149,6 +136,7 @@ DWORD styleOf(const ControlSpec& spec) {
     case ControlKind::List:
         // No sorting, one pick, the given height exactly, a scroll bar for long items.
         return style | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+    case ControlKind::Document: break;  // the printer, made with the window
     }
     return style;
 }
@@ -159,6 +147,7 @@ const wchar_t* classOf(ControlKind kind) {
     case ControlKind::Label: return L"STATIC";
     case ControlKind::TextBox: return L"EDIT";
     case ControlKind::List: return L"LISTBOX";
+    case ControlKind::Document: return L"EDIT";
     }
     return L"STATIC";
 }
@@ -203,11 +192,15 @@ TTTOOLINFOW toolOf(HWND window, UINT_PTR id) {
 
 bool moveFocus(HWND from) {
     HWND top = GetAncestor(from, GA_ROOT);
-    const bool ours = std::any_of(NativeWindow::all().begin(), NativeWindow::all().end(),
-                                  [top](const NativeWindow* window) { return window->hwnd == top; });
-    if (!ours) return false;
+    const auto& windows = NativeWindow::all();
+    const auto window = std::find_if(windows.begin(), windows.end(), [top](const NativeWindow* w) { return w->hwnd == top; });
+    if (window == windows.end()) return false;
     const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    if (HWND next = GetNextDlgTabItem(top, from == top ? nullptr : from, back)) SetFocus(next);
+    const NativeControl* current = nullptr;
+    for (const auto& entry : (*window)->controls().entries())
+        if (!entry.menuItem && entry.control->hwnd == from) current = entry.control;
+    const auto shown = [](const NativeControl& control) { return styleVisible(control.hwnd); };
+    if (NativeControl* next = (*window)->controls().tabStop(current, back, shown)) SetFocus(next->hwnd);
     return true;
 }
 
@@ -243,9 +236,18 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     hwnd = CreateWindowExW(kFrameExStyle, kFrameClass, wide(spec.caption).c_str(), kFrameStyle, frame.left, frame.top,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
     if (hwnd == nullptr) throw std::runtime_error("window " + name() + " could not be created");
-    printer_ = CreateWindowExW(0, kPrinterClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd, nullptr,
-                               GetModuleHandleW(nullptr), this);
+    // Windows' own read-only text control, which every screen reader reads fully, holding the
+    // rows the shared half lays out: it neither wraps nor scrolls them.
+    printer_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL,
+                               0, 0, 0, 0, hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (printer_ == nullptr) throw std::runtime_error("window " + name() + " could not be created");
+    SetWindowLongPtrW(printer_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    printerProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(printer_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(printerProc)));
     printerName_ = wide(printerName(spec));
+    auto& printer = *owned_.emplace_back(std::make_unique<NativeControl>());
+    printer.window = this;
+    printer.hwnd = printer_;
+    core_.controls.add(kPrintedLines, ControlKind::Document, printer);
     core_.printed.onChange([this] { linesChanged(); });
     // On a monitor of its own dots per inch, the window is sized for them.
     dpi_ = dpiOf(hwnd);
@@ -387,9 +389,12 @@ void NativeWindow::makeFonts() {
         }
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
+    // The rows begin at the client area's edge, as the window's own text would.
+    SendMessageW(printer_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     for (HFONT old : ownFonts_) DeleteObject(old);
     ownFonts_ = std::move(made);
     core_.printed.forgetRows();  // the rows were measured in the old font
+    showRows();
 }
 
 void NativeWindow::placeControls() {
@@ -417,43 +422,86 @@ void NativeWindow::fitClientArea() {
 void NativeWindow::restoreFocus() { SetFocus(lastFocus_ != nullptr && styleVisible(lastFocus_) ? lastFocus_ : hwnd); }
 
 void NativeWindow::linesChanged() {
-    ShowWindow(printer_, core_.printed.lines().empty() ? SW_HIDE : SW_SHOWNA);
-    InvalidateRect(printer_, nullptr, TRUE);
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, printer_, OBJID_CLIENT, CHILDID_SELF);
+    showRows();
+    setControlVisible(*core_.controls.find(kPrintedLines)->control, !core_.printed.lines().empty());
+}
+
+void NativeWindow::showRows() {
+    if (printer_ == nullptr || font_ == nullptr) return;
+    RECT client{};
+    GetClientRect(printer_, &client);
+    HDC dc = GetDC(printer_);
+    HGDIOBJ old = SelectObject(dc, font_);
+    const auto measure = [dc](std::u16string_view text) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wideOf(text), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    const auto update = core_.printed.update(client.right, measure, u"\r\n");
+    SelectObject(dc, old);
+    ReleaseDC(printer_, dc);
+    // One insertion a printed line, at the end, the caret and the view left where they are.
+    const std::wstring text(wideOf(update.text), update.text.size());
+    if (update.replace) {
+        SetWindowTextW(printer_, text.c_str());
+        return;
+    }
+    if (text.empty()) return;
+    DWORD start = 0, end = 0;
+    SendMessageW(printer_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto firstShown = SendMessageW(printer_, EM_GETFIRSTVISIBLELINE, 0, 0);
+    const auto length = static_cast<WPARAM>(GetWindowTextLengthW(printer_));
+    SendMessageW(printer_, EM_SETSEL, length, static_cast<LPARAM>(length));
+    SendMessageW(printer_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(printer_, EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(printer_, EM_LINESCROLL, 0, firstShown - SendMessageW(printer_, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
 LRESULT NativeWindow::handlePrinter(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCHITTEST: return HTTRANSPARENT;  // a click on it is a click on the window
     case WM_PAINT: {
+        // The text control lays text out in widths of its own, wider than the window's text
+        // under some systems, which would cut the rows the shared half fitted: the rows are
+        // painted as the window paints its own text. The control keeps its caret.
         PAINTSTRUCT paint{};
         HDC dc = BeginPaint(printer_, &paint);
+        HideCaret(printer_);
+        FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
         paintLines(dc);
+        ShowCaret(printer_);
         EndPaint(printer_, &paint);
         return 0;
     }
+    case WM_ERASEBKGND: return 1;  // painted whole with the rows
     case WM_GETOBJECT: {
-        const AccessibleLook look{.name = [this] { return printerName_; },
-                                  .value = [this] { return wide(core_.printed.joined("\r\n")); },
-                                  .role = ROLE_SYSTEM_DOCUMENT,
-                                  .state = STATE_SYSTEM_READONLY};
+        // The system's own object for a text control, by the printer's name.
+        const AccessibleLook look{.name = [this] { return printerName_; }};
         LRESULT answer = 0;
         if (answerAccessibility(printer_, wParam, lParam, look, answer)) return answer;
-        return DefWindowProcW(printer_, message, wParam, lParam);
+        break;
     }
-    default: return DefWindowProcW(printer_, message, wParam, lParam);
+    case WM_GETDLGCODE:
+        // Tab leaves the text, as from any control; the arrows move its caret.
+        return CallWindowProcW(printerProc_, printer_, message, wParam, lParam) &
+               ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    case WM_CHAR:
+        if (wParam == VK_RETURN || wParam == VK_TAB || wParam == L' ') return 0;  // read only: nothing happens
+        break;
+    default: break;
     }
+    return CallWindowProcW(printerProc_, printer_, message, wParam, lParam);
 }
 
 void NativeWindow::paintLines(HDC dc) {
-    if (core_.printed.lines().empty()) return;
     RECT client{};
-    GetClientRect(hwnd, &client);
+    GetClientRect(printer_, &client);
     HGDIOBJ old = SelectObject(dc, font_);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
+    // The text control's rows are tmHeight apart; the window's font has no external leading
+    // (Tahoma, MS Shell Dlg), so its caret stands on the painted rows.
     const int step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
     const auto measure = [dc](std::u16string_view text) {
         SIZE size{};
@@ -500,17 +548,20 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_CTLCOLORSTATIC: {
+        // Labels, and the printer: a read-only text control asks as a label does.
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         for (auto& control : owned_)
             if (control->hwnd == reinterpret_cast<HWND>(lParam) && control->colour != nullptr)
                 SetTextColor(dc, RGB(control->colour->red, control->colour->green, control->colour->blue));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_SIZE:
-        // Wrapped lines take other rows at another width: the printer paints them all again.
+        // Wrapped lines take other rows at another width.
         MoveWindow(printer_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        InvalidateRect(printer_, nullptr, TRUE);
+        core_.printed.forgetRows();
+        showRows();
         return 0;
     case WM_DPICHANGED: {
         // Moved to a monitor of other dots per inch: the window takes the rectangle Windows
@@ -551,6 +602,14 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+}
+
+void focusPrinter(NativeWindow& window) {
+    // Printing leaves the caret where it was; a screen reader reads from the caret.
+    SendMessageW(window.printer(), EM_SETSEL, 0, 0);
+    SendMessageW(window.printer(), EM_SCROLLCARET, 0, 0);
+    if (GetActiveWindow() == window.hwnd) SetFocus(window.printer());
+    else window.rememberFocus(window.printer());
 }
 
 void showWindow(NativeWindow& window) {
