@@ -15,6 +15,7 @@ packages=(
     lintian appstream man-db             # Debian's package checker, AppStream metadata, manual pages
     bsdextrautils strace                 # column for the benchmark table; strace for the durability check
     dbus-daemon at-spi2-core python3-pyatspi   # reading the game as a screen reader does (AT-SPI)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox   # playing it under Orca
     g++-mingw-w64-x86-64 googletest      # the Windows build, cross-compiled, and GoogleTest's sources for it
     wine wine64 fonts-wine               # running the Windows build and its tests
     nsis                                 # the Windows installer

@@ -256,7 +256,7 @@ TEST_F(FrontOffice, StorylinesStartAndEnd) {
     drive::pick(w, "lstKind", 0);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
     EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Vexen vs JRZ (no match yet)"});
-    EXPECT_EQ(storyStatus(), "");
+    EXPECT_EQ(storyStatus(), "Storyline started: Feud: Vexen vs JRZ.");
 
     drive::pick(w, "lstWrestler", 5);
     drive::pick(w, "lstOpponent", 6);

@@ -35,4 +35,16 @@ if(NOT KORVAX_SANITIZE)
     else()
         message(STATUS "Xvfb, xdotool, dbus-run-session or python3-pyatspi missing: the screen-reader test is left out")
     endif()
+    # The same by keyboard under Orca itself, checking what it spoke.
+    find_program(ORCA_PROGRAM orca)
+    find_program(OPENBOX_PROGRAM openbox)
+    find_program(SPEECH_DISPATCHER_PROGRAM speech-dispatcher)
+    if(XVFB_PROGRAM AND XDOTOOL_PROGRAM AND ORCA_PROGRAM AND OPENBOX_PROGRAM AND SPEECH_DISPATCHER_PROGRAM)
+        add_test(NAME played_under_orca
+                 COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/orca.sh $<TARGET_FILE:korvax-zuzizidu>
+                         ${CMAKE_BINARY_DIR}/screens/orca-spoken.txt)
+        set_tests_properties(played_under_orca PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+    else()
+        message(STATUS "Orca, openbox or speech-dispatcher missing: the test under Orca is left out")
+    endif()
 endif()

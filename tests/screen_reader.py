@@ -177,7 +177,8 @@ def play(home):
     keys(generator, "ctrl+a", *"Korvax", "space", *"Rampage")
     keys(generator, "shift+Tab", "shift+Tab", "shift+Tab", "space")  # Set Match 1
     keys(generator, "shift+Tab", "space")  # Set Match 6
-    keys(generator, "Tab", "Tab", "Tab", "space")  # Run Card
+    expect_focus(generator, "Run Card")  # it comes as the next step, with the focus
+    keys(generator, "space")
     expect_focus(generator, "Show results")  # the focus goes into the results
     report = until("the report", lambda: node(frame(generator), "text", "Show results"))
     lines = until("21 printed lines", lambda: len(text_of(report).split("\n")) == 21 and text_of(report).split("\n"))
@@ -215,13 +216,13 @@ def play(home):
         expect_focus(stories, "Wrestler")
         keys(stories, "Tab", "Tab", "Tab", "space")  # Start storyline, nothing picked
         refusal = "Pick a wrestler, an opponent and a storyline."
-        until("the refusal", lambda: node(frame(stories), "label", refusal))
+        until("the refusal", lambda: node(frame(stories), "notification", refusal))
         keys(stories, "Tab", "space")  # Generate
         pitch = ("Feud: Tavrik Brannoch vs Olem Pellard. Night 1, Korvax Rampage: Tavrik Brannoch only beat "
                  "Olem Pellard by disqualification. Tavrik Brannoch wants a clean rematch. "
                  "Tavrik Brannoch leads 2\u20130.")
-        until("the proposal", lambda: node(frame(stories), "label", pitch))
-        if node(frame(stories), "label", refusal):
+        until("the proposal", lambda: node(frame(stories), "notification", pitch))
+        if node(frame(stories), "notification", refusal):
             fail("the refusal stayed after Generate")
         keys(stories, "Tab", "space")  # Start this storyline
         until("the storyline started", lambda: any(

@@ -96,7 +96,23 @@ void windowUsed(WindowCore& core) {
 }  // namespace detail
 
 Window::Window(const WindowSpec& spec)
-    : core_(std::make_unique<detail::WindowCore>(spec, *this)), native_(detail::makeNativeWindow(spec, *core_)) {}
+    : core_(std::make_unique<detail::WindowCore>(spec, *this)), native_(detail::makeNativeWindow(spec, *core_)) {
+    core_->printed.onChange([this] { printedLinesChanged(); });
+}
+
+// The lines show, and take the focus if asked, before their text goes in: a screen reader then
+// hears the focus come to them first, and each line after it as text of the focused document.
+void Window::printedLinesChanged() {
+    auto& printer = core_->controls.control(kPrintedLines, ControlKind::Document);
+    const bool shown = !core_->printed.lines().empty();
+    if (shown) {
+        detail::setControlVisible(printer, true);
+        if (core_->focusWhenPrinted) detail::focusPrinter(*native_);
+        core_->focusWhenPrinted = false;
+    }
+    detail::showPrintedRows(*native_);
+    if (!shown) detail::setControlVisible(printer, false);
+}
 Window::~Window() { detail::forget(*core_); }
 
 void Window::show() {
@@ -126,7 +142,8 @@ MenuItem Window::menuItem(std::string_view name) { return MenuItem(core_->contro
 
 card::ReportSurface& Window::surface() { return core_->printed; }
 void Window::focusPrintedLines() {
-    if (!core_->printed.lines().empty()) detail::focusPrinter(*native_);
+    if (core_->printed.lines().empty()) core_->focusWhenPrinted = true;
+    else detail::focusPrinter(*native_);
 }
 const std::vector<std::string>& Window::printedLines() const { return core_->printed.lines(); }
 

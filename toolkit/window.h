@@ -58,6 +58,9 @@ struct ControlSpec {
     bool wraps = false;
     // A label: the control it names for assistive tools (a text box, which has no caption).
     const char* names = "";
+    // A label whose every new text a screen reader says once, as it comes, wherever the focus
+    // is: news the player did not ask for by key (a status, a proposal).
+    bool announces = false;
 };
 
 struct MenuItemSpec {
@@ -113,6 +116,9 @@ public:
     void onClick(std::function<void()> handler);
     void setVisible(bool visible);
     bool visible() const;
+    // Gives it the keyboard focus, or gives it the focus when its window is next active: for a
+    // button that appears as the next step, so a screen reader says it has come.
+    void focus();
 
 private:
     detail::NativeControl* control_;
@@ -202,7 +208,8 @@ public:
 
     card::ReportSurface& surface();
     // Gives the keyboard focus to the printed lines, at their first line, as the player asked
-    // for them (the results of a show, a meeting): a screen reader starts reading there.
+    // for them (the results of a show, a meeting): a screen reader starts reading there. With
+    // nothing printed yet, they take it as the first line is printed.
     void focusPrintedLines();
     // What the surface shows now, one entry per printed line.
     const std::vector<std::string>& printedLines() const;
@@ -211,6 +218,8 @@ public:
     detail::WindowCore& core() { return *core_; }
 
 private:
+    void printedLinesChanged();
+
     std::unique_ptr<detail::WindowCore> core_;  // outlives the native window, which uses it
     std::unique_ptr<detail::NativeWindow, detail::NativeWindowDeleter> native_;
 };

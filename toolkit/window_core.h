@@ -72,6 +72,8 @@ struct WindowCore {
     Window& window;
     ControlTable controls;
     PrintedLines printed;
+    // The printed lines take the focus when they next show.
+    bool focusWhenPrinted = false;
 };
 
 // What each backend does with a whole window, for the shared half.
@@ -84,6 +86,11 @@ void activateWindow(NativeWindow& window);
 // Gives the window's printed lines the focus, the caret at their start: now, or when the
 // window is next active.
 void focusPrinter(NativeWindow& window);
+// Puts into the window's text control what it lacks of the printed lines.
+void showPrintedRows(NativeWindow& window);
+// Shows or hides a control. A control hidden while it has its window's focus hands the focus
+// on to the next visible control in tab order, or to the window: a hidden control takes no key.
+void setControlVisible(NativeControl& control, bool visible);
 
 // The player used (activated) that window: it goes to the back of the order in which the
 // focus returns to windows.

@@ -45,8 +45,8 @@ frmMeeting::frmMeeting() : window_(kMeeting) {
 
 void frmMeeting::holdMeeting() {
     window_.surface().clear();
-    for (auto line : MeetingScript) window_.surface().printLine(line);
     window_.focusPrintedLines();
+    for (auto line : MeetingScript) window_.surface().printLine(line);
 }
 
 }  // namespace korvax::windows

@@ -107,14 +107,19 @@ void Form2::setMatch(int n) {
     preview_.append(winner);
     preview_.append("Vs");
     preview_.append(loser);
-    if (n == card::kMatchCount) runCard_.setVisible(true);
+    // Run Card comes as the next step, with the focus, so a screen reader says it is there.
+    if (n == card::kMatchCount && !runCard_.visible()) {
+        runCard_.setVisible(true);
+        runCard_.focus();
+    }
 }
 
 void Form2::runCard() {
-    showReportView(true);
-    const auto result = card_.runCard(window_.surface());
-    shows_.append({card_.showName(), card_.matches()});
+    // The results take the focus as they show, before the booking controls go.
     window_.focusPrintedLines();
+    const auto result = card_.runCard(window_.surface());
+    showReportView(true);
+    shows_.append({card_.showName(), card_.matches()});
     // The report and both ratings stay on screen; the player only learns the file's fate.
     if (!result.written) toolkit::messageBox(result.message, {}, toolkit::BoxIcon::Warning);
 }

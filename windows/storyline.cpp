@@ -18,14 +18,14 @@ constexpr toolkit::ControlSpec kControls[] = {
     {.name = "cmdStartStory", .kind = ControlKind::Button, .caption = "Start storyline",
      .tooltip = "Start a storyline between the two wrestlers", .place = {5520, 1500, 2355, 495}},
     {.name = "lblStoryStatus", .kind = ControlKind::Label, .place = {240, 2640, 7635, 375}, .accessibleName = "Status",
-     .wraps = true},
+     .wraps = true, .announces = true},
     {.name = "cmdGenerate", .kind = ControlKind::Button, .caption = "Generate",
      .tooltip = "Propose a storyline from the shows run since the game started", .place = {240, 3120, 2415, 495}},
     {.name = "cmdStartProposal", .kind = ControlKind::Button, .caption = "Start this storyline",
      .tooltip = "Start the proposed storyline", .place = {2880, 3120, 2415, 495}, .visible = false},
     // Five lines: a pitch tells the night, the record and the last act before it.
     {.name = "lblProposal", .kind = ControlKind::Label, .place = {240, 3720, 7635, 1200},
-     .accessibleName = "Proposal", .wraps = true},
+     .accessibleName = "Proposal", .wraps = true, .announces = true},
     {.name = "lblCurrent", .kind = ControlKind::Label, .caption = "Current storylines",
      .place = {240, 5160, 5295, 300}},
     {.name = "cmdEndStory", .kind = ControlKind::Button, .caption = "End storyline",
@@ -106,7 +106,8 @@ void frmStoryline::startStoryline() { start({kinds_.text(), wrestlers_.text(), o
 
 void frmStoryline::start(const storyline::Storyline& wanted) {
     const std::string refusal = storylines_.start(wanted, history_);
-    status_.setText(refusal);
+    // A start is told as a refusal is: the player may not see the list it lands in.
+    status_.setText(refusal.empty() ? "Storyline started: " + describe(wanted) + "." : refusal);
     if (!refusal.empty()) return;
     generator_.started(wanted, history_);
     // A proposal for a pair that now has a storyline is spent.

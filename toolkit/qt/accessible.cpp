@@ -7,7 +7,18 @@ namespace korvax::toolkit::detail {
 
 namespace {
 
+// A label that announces its texts: a notification whose name is the text it shows.
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(which);
+    }
+};
+
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
+    if (auto* label = dynamic_cast<AnnouncedLabel*>(object)) return new AnnouncementAccessible(label);
     // A game window is a frame, as a main window or dialog would be, not a plain widget.
     if (auto* frame = dynamic_cast<Frame*>(object)) return new QAccessibleWidget(frame, QAccessible::Window);
     return nullptr;

@@ -6,6 +6,7 @@
 #include "toolkit/window.h"
 #include "toolkit/window_core.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -39,9 +40,14 @@ public:
     QAction* action = nullptr;  // a menu item
 };
 
-// Shows or hides a control. A control hidden while it has its window's focus hands the focus
-// on to the next visible control in tab order, or to the window: a hidden control takes no key.
-void setControlVisible(NativeControl& control, bool visible);
+
+// A label whose new texts a screen reader says as they come, once: to assistive tools it is a
+// notification, shown again with each new text (Orca speaks a notification as it shows).
+class AnnouncedLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    void announce(const QString& text);
+};
 
 // Tells Qt's accessibility how to present the backend's own widgets; once, at start-up.
 void installAccessibility();
@@ -53,15 +59,14 @@ void installAccessibility();
 class PrinterView final : public QPlainTextEdit {
 public:
     PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName);
-    void linesChanged();
+    // Puts into the control what it lacks of the printed lines.
+    void showRows();
 
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Puts into the control what it lacks of the printed lines.
-    void showRows();
 
     PrintedLines& printed_;
 };

@@ -123,7 +123,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget& parent) {
         return button;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(caption, &parent);
+        auto* label = spec.announces ? new AnnouncedLabel(caption, &parent) : new QLabel(caption, &parent);
         label->setTextFormat(Qt::PlainText);
         if (spec.wraps) {
             label->setWordWrap(true);
@@ -159,6 +159,15 @@ QString qtRow(std::u16string_view utf16) {
 
 }  // namespace
 
+void AnnouncedLabel::announce(const QString& text) {
+    setText(text);
+    if (text.isEmpty() || !isVisible() || !QAccessible::isActive()) return;
+    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName)
     : QPlainTextEdit(parent), printed_(printed) {
     setObjectName(QString::fromLatin1(kPrintedLines));
@@ -190,17 +199,30 @@ PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& 
     hide();
 }
 
-void PrinterView::linesChanged() { showRows(); }
 
 void PrinterView::showRows() {
     const QFontMetrics metrics = fontMetrics();
     const auto measure = [&metrics](std::u16string_view text) { return metrics.horizontalAdvance(qtRow(text)); };
     const auto update = printed_.update(viewport()->width(), measure, u"\n");
-    // A screen reader hears one insertion a printed line; the view stays at the first row.
+    // A screen reader hears one insertion a printed line; the caret stays where it was, and
+    // with it the view: a reader reading the lines is not moved by the next one.
+    if (update.replace) {
+        setPlainText(qtRow(update.text));
+        return;
+    }
+    if (update.text.empty()) return;
+    // A caret at the end (in an empty document, say) would move along with the new text.
+    const int anchor = textCursor().anchor();
+    const int position = textCursor().position();
     const int shownFrom = verticalScrollBar()->value();
-    if (update.replace) setPlainText(qtRow(update.text));
-    else if (!update.text.empty()) appendPlainText(qtRow(update.text).mid(document()->isEmpty() ? 0 : 1));
-    verticalScrollBar()->setValue(update.replace ? 0 : shownFrom);
+    appendPlainText(qtRow(update.text).mid(document()->isEmpty() ? 0 : 1));
+    verticalScrollBar()->setValue(shownFrom);  // it would follow a view that showed the end
+    if (textCursor().position() != position || textCursor().anchor() != anchor) {
+        QTextCursor caret = textCursor();
+        caret.setPosition(anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(caret);
+    }
 }
 
 void PrinterView::changeEvent(QEvent* event) {
@@ -213,7 +235,9 @@ void PrinterView::changeEvent(QEvent* event) {
 
 void PrinterView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
-    showRows();  // wrapped lines take other rows at another width
+    // Wrapped lines take other rows at another width. Shown for its first lines, it is empty,
+    // and they go in once it has the focus, if it is to take it.
+    if (!document()->isEmpty()) showRows();
 }
 
 ClientArea::ClientArea(QWidget* parent, PrintedLines& printed, const QString& printerName)
@@ -297,12 +321,6 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     printer.window = this;
     printer.widget = &client().printer();
     core_.controls.add(kPrintedLines, ControlKind::Document, printer);
-    // After a print only the new lines need laying out, after a clear none. Made before the
-    // controls, the printer stays beneath them.
-    core_.printed.onChange([this, &printer] {
-        client().printer().linesChanged();
-        setControlVisible(printer, !core_.printed.lines().empty());
-    });
     for (const auto& row : spec.controls) {
         QWidget* widget = makeControl(row, client());
         widget->setObjectName(QString::fromLatin1(row.name));
@@ -360,6 +378,8 @@ void activateWindow(NativeWindow& window) {
     window.frame().activateWindow();
 }
 
+void showPrintedRows(NativeWindow& window) { window.client().printer().showRows(); }
+
 void focusPrinter(NativeWindow& window) {
     // Printing leaves the caret after the last line; a screen reader reads from the caret.
     window.client().printer().moveCursor(QTextCursor::Start);
@@ -401,6 +421,7 @@ void Button::onClick(std::function<void()> handler) {
 }
 void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool Button::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
+void Button::focus() { control_->widget->setFocus(Qt::OtherFocusReason); }
 
 void List::append(std::string_view text) { as<QListWidget>(control_).addItem(qtText(text)); }
 void List::clear() { as<QListWidget>(control_).clear(); }
@@ -426,7 +447,10 @@ void List::removeRow(int row) {
 void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool List::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
 
-void Label::setText(std::string_view text) { as<QLabel>(control_).setText(qtText(text)); }
+void Label::setText(std::string_view text) {
+    if (auto* announced = dynamic_cast<detail::AnnouncedLabel*>(control_->widget)) announced->announce(qtText(text));
+    else as<QLabel>(control_).setText(qtText(text));
+}
 std::string Label::text() const { return utf8(as<QLabel>(control_).text()); }
 void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 

@@ -5,7 +5,9 @@
 #include "toolkit/win32/accessibility_library.h"
 #include "toolkit/win32/native.h"
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace korvax::toolkit::detail {
 
@@ -152,6 +154,50 @@ bool answerAccessibility(HWND hwnd, WPARAM wParam, LPARAM lParam, const Accessib
     answer = library.lresult(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(described));
     described->Release();  // the answer holds its own reference
     return true;
+}
+
+namespace {
+
+// UI Automation's LiveSetting property, and its value Polite: said when the reader is idle.
+constexpr GUID kLiveSetting = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+constexpr DWORD kLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED, Windows 8 and later
+
+// Marks the label a polite live region through oleacc's property services. COM and ole32 come
+// in only now, and only while a screen reader runs: a game played without one never loads them.
+void makeLiveRegion(HWND label) {
+    using Initialize = HRESULT(WINAPI*)(void*, DWORD);
+    using Create = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    static const HMODULE com = systemLibrary(L"ole32.dll");
+    static const auto initialize = procedure<Initialize>(com, "CoInitializeEx");
+    static const auto create = procedure<Create>(com, "CoCreateInstance");
+    if (initialize == nullptr || create == nullptr) return;
+    static const bool ready = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    if (!ready) return;
+    IAccPropServices* services = nullptr;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&services))))
+        return;
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = kPolite;
+    services->SetHwndProp(label, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, polite);
+    services->Release();
+}
+
+}  // namespace
+
+void announce(HWND label) {
+    BOOL reader = FALSE;
+    if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &reader, 0) && reader) {
+        static std::vector<HWND> live;  // each label is marked once
+        if (std::find(live.begin(), live.end(), label) == live.end()) {
+            makeLiveRegion(label);
+            live.push_back(label);
+        }
+    }
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, label, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(kLiveRegionChanged, label, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace korvax::toolkit::detail

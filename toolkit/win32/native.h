@@ -56,14 +56,12 @@ public:
     const FontSpec* font = nullptr;   // its own font, if its row gives one
     const Colour* colour = nullptr;
     bool wraps = false;
+    bool announces = false;  // a label whose new texts a screen reader says as they come
     std::function<void()> clicked;
     std::function<void(const std::string&)> changed;
     WNDPROC systemProc = nullptr;  // a text box's own, beneath the name given to assistive tools
 };
 
-// Shows or hides a control. A control hidden while it has its window's focus hands the focus
-// on to the next visible control in tab order, or to the window: a hidden control takes no key.
-void setControlVisible(NativeControl& control, bool visible);
 
 class NativeWindow {
 public:
@@ -79,6 +77,8 @@ public:
     // Paints the printed lines' rows on the printer's device context.
     void paintLines(HDC dc);
     LRESULT handlePrinter(UINT message, WPARAM wParam, LPARAM lParam);
+    // Puts into the printer what it lacks of the printed lines.
+    void showRows();
 
     // The line printer: a read-only text control as large as the client area, beneath the
     // controls, holding the printed lines in the rows the shared half lays out.
@@ -115,9 +115,7 @@ private:
     // What a text box reports after it cut a paste: its notice stays up, as no typing did it.
     void textBoxChanged(NativeControl& box);
 
-    void linesChanged();
-    // Puts into the printer what it lacks of the printed lines.
-    void showRows();
+
     // Fonts for the controls and the printed lines at the window's dots per inch.
     void makeFonts();
     void placeControls();
@@ -155,6 +153,13 @@ bool answerAccessibility(HWND hwnd, WPARAM wParam, LPARAM lParam, const Accessib
 // A tool of a tooltip control, as messages name it: the window it belongs to and its id (for a
 // control's tip, the control's handle).
 TTTOOLINFOW toolOf(HWND window, UINT_PTR id);
+
+// Tells screen readers that the label's text has changed and is to be said at once: a live
+// region, as UI Automation calls it (Narrator and NVDA read one through the label's object).
+void announce(HWND label);
+
+// Gives a control of the window the focus now, or when the window is next active.
+void focusOrRemember(NativeWindow& window, HWND control);
 
 // Loads common controls (version 6, through the manifest) and registers their classes, once:
 // before the first window or input box.

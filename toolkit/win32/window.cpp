@@ -248,7 +248,6 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     printer.window = this;
     printer.hwnd = printer_;
     core_.controls.add(kPrintedLines, ControlKind::Document, printer);
-    core_.printed.onChange([this] { linesChanged(); });
     // On a monitor of its own dots per inch, the window is sized for them.
     dpi_ = dpiOf(hwnd);
     fitClientArea();
@@ -281,6 +280,7 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
         control->id = nextId++;
         control->colour = row.colour;
         control->wraps = row.wraps;
+        control->announces = row.announces;
         control->accessibleName = spokenName(row, spec);
         control->place = row.place;
         control->font = row.font;
@@ -420,11 +420,6 @@ void NativeWindow::fitClientArea() {
 }
 
 void NativeWindow::restoreFocus() { SetFocus(lastFocus_ != nullptr && styleVisible(lastFocus_) ? lastFocus_ : hwnd); }
-
-void NativeWindow::linesChanged() {
-    showRows();
-    setControlVisible(*core_.controls.find(kPrintedLines)->control, !core_.printed.lines().empty());
-}
 
 void NativeWindow::showRows() {
     if (printer_ == nullptr || font_ == nullptr) return;
@@ -604,12 +599,18 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+void showPrintedRows(NativeWindow& window) { window.showRows(); }
+
+void focusOrRemember(NativeWindow& window, HWND control) {
+    if (GetActiveWindow() == window.hwnd) SetFocus(control);
+    else window.rememberFocus(control);
+}
+
 void focusPrinter(NativeWindow& window) {
-    // Printing leaves the caret where it was; a screen reader reads from the caret.
+    // A screen reader reads from the caret: it starts at the first line.
     SendMessageW(window.printer(), EM_SETSEL, 0, 0);
     SendMessageW(window.printer(), EM_SCROLLCARET, 0, 0);
-    if (GetActiveWindow() == window.hwnd) SetFocus(window.printer());
-    else window.rememberFocus(window.printer());
+    focusOrRemember(window, window.printer());
 }
 
 void showWindow(NativeWindow& window) {
@@ -661,6 +662,7 @@ using detail::windowText;
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
 void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool Button::visible() const { return styleVisible(control_->hwnd); }
+void Button::focus() { detail::focusOrRemember(*control_->window, control_->hwnd); }
 
 void List::append(std::string_view text) {
     const std::wstring item = wide(text);
@@ -685,7 +687,10 @@ void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, st
 void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool List::visible() const { return styleVisible(control_->hwnd); }
 
-void Label::setText(std::string_view text) { SetWindowTextW(control_->hwnd, wide(text).c_str()); }
+void Label::setText(std::string_view text) {
+    SetWindowTextW(control_->hwnd, wide(text).c_str());
+    if (control_->announces && !text.empty() && styleVisible(control_->hwnd)) detail::announce(control_->hwnd);
+}
 std::string Label::text() const { return utf8(windowText(control_->hwnd)); }
 void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 
