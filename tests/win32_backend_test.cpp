@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace drive = korvax::toolkit::testing;
@@ -213,6 +214,105 @@ TEST(Win32Accessibility, EveryWindowAfterACardIsRun) {
     std::filesystem::create_directories(KORVAX_SCREENS_DIR);
     std::ofstream(std::filesystem::path(KORVAX_SCREENS_DIR) / "accessibility-wine.txt")
         << booking << report << tree(meeting) << tree(business) << tree(stories) << tree(title->window());
+}
+
+// What a screen reader hears of focus and changes: the window events the game raises, kept as
+// they come (an out-of-context hook, called from the message loop the driver runs).
+struct HeardEvent {
+    DWORD event;
+    HWND hwnd;
+    LONG object;
+};
+std::vector<HeardEvent>& heard() {
+    static std::vector<HeardEvent> events;
+    return events;
+}
+void CALLBACK hear(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG, DWORD, DWORD) {
+    heard().push_back({event, hwnd, object});
+}
+bool raised(DWORD event, HWND hwnd) {
+    return std::any_of(heard().begin(), heard().end(),
+                       [&](const HeardEvent& e) { return e.event == event && e.hwnd == hwnd && e.object == OBJID_CLIENT; });
+}
+
+// After Run Card and after Start Meeting the focus is on the printed lines, a text object whose
+// value holds every line, as Narrator and NVDA read it: the object the last focus event names.
+TEST(Win32Accessibility, TheFocusGoesToTheResultsAndTheMeetingAsText) {
+    korvax::card::RatingSource source;
+    TempFolder folder;
+    DialogScript dialogs;
+    const auto title = korvax::windows::startUp({folder.path() / "shows.txt", source, 2});
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, hear, GetCurrentProcessId(), 0,
+                                         WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    ASSERT_TRUE(drive::click(title->window(), "cmdRun"));
+    auto& generator = title->cardGenerator().get()->window();
+    ASSERT_TRUE(drive::waitUntilActive(generator));
+    ASSERT_TRUE(drive::click(title->window(), "cmdBusiness"));
+    auto& business = title->business().get()->window();
+    ASSERT_TRUE(drive::click(business, "cmdMeeting"));
+    auto& meeting = title->business().get()->meeting().get()->window();
+
+    struct Case {
+        Window* window;
+        std::function<void()> act;
+        const char* name;
+        std::size_t lines;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {&generator, [&] { ASSERT_TRUE(drive::click(generator, "cmdset6")); ASSERT_TRUE(drive::click(generator, "cmdRunCard")); },
+         "Show results", 21, "", "Draymor  5.13547694683075 "},  // a show with no name yet
+        {&meeting, [&] { ASSERT_TRUE(drive::click(meeting, "cmdstart")); }, "Meeting notes", 8, "Assistant Booker",
+         "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens"},
+    };
+    for (const auto& [window, act, name, lines, first, last] : cases) {
+        window->show();
+        ASSERT_TRUE(drive::waitUntilActive(*window));
+        heard().clear();
+        act();
+        drive::settle();
+        HWND printer = window->native().printer();
+        EXPECT_EQ(GetFocus(), printer) << name;
+        EXPECT_TRUE(raised(EVENT_OBJECT_FOCUS, printer)) << name;
+        EXPECT_TRUE(raised(EVENT_OBJECT_VALUECHANGE, printer)) << name;
+        const auto focus = std::find_if(heard().rbegin(), heard().rend(), [](const HeardEvent& e) { return e.event == EVENT_OBJECT_FOCUS; });
+        ASSERT_NE(focus, heard().rend()) << name;
+        IAccessible* object = nullptr;
+        VARIANT child{};
+        ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromEvent(focus->hwnd, static_cast<DWORD>(focus->object), CHILDID_SELF, &object, &child)));
+        BSTR spokenName = nullptr, value = nullptr;
+        VARIANT role{};
+        object->get_accName(child, &spokenName);
+        object->get_accValue(child, &value);
+        object->get_accRole(child, &role);
+        object->Release();
+        EXPECT_EQ(said(spokenName), name);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT) << name;
+        std::vector<std::string> rows;
+        std::string text = said(value);
+        for (std::size_t at = 0;;) {
+            const std::size_t end = text.find("\r\n", at);
+            rows.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + 2;
+        }
+        ASSERT_EQ(rows.size(), lines) << text;
+        EXPECT_EQ(rows.front(), first);
+        EXPECT_EQ(rows.back(), last);
+    }
+    // A new text of the storyline tool's status is a live region's change.
+    ASSERT_TRUE(drive::click(business, "cmdStoryline"));
+    auto& stories = title->business().get()->storylines().get()->window();
+    heard().clear();
+    ASSERT_TRUE(drive::click(stories, "cmdEndStory"));
+    drive::settle();
+    HWND status = nullptr;
+    for (const auto& entry : stories.core().controls.entries())
+        if (entry.name == "lblStoryStatus") status = entry.control->hwnd;
+    EXPECT_TRUE(raised(0x8019 /* EVENT_OBJECT_LIVEREGIONCHANGED */, status));
+    UnhookWinEvent(hook);
 }
 
 }  // namespace

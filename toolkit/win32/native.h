@@ -79,6 +79,8 @@ public:
     LRESULT handlePrinter(UINT message, WPARAM wParam, LPARAM lParam);
     // Puts into the printer what it lacks of the printed lines.
     void showRows();
+    // Adds rows after the printer's text, its caret and view left where they are.
+    void appendRows(const std::wstring& text);
 
     // The line printer: a read-only text control as large as the client area, beneath the
     // controls, holding the printed lines in the rows the shared half lays out.

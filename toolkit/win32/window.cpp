@@ -439,9 +439,16 @@ void NativeWindow::showRows() {
     const std::wstring text(wideOf(update.text), update.text.size());
     if (update.replace) {
         SetWindowTextW(printer_, text.c_str());
+    } else if (!text.empty()) {
+        appendRows(text);
+    } else {
         return;
     }
-    if (text.empty()) return;
+    // Not every system's text control says that its value changed when text is set in code.
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, printer_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void NativeWindow::appendRows(const std::wstring& text) {
     DWORD start = 0, end = 0;
     SendMessageW(printer_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto firstShown = SendMessageW(printer_, EM_GETFIRSTVISIBLELINE, 0, 0);
