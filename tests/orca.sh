@@ -69,11 +69,8 @@ wm_runs || fail "openbox did not start: $(tail -3 "$work/openbox.log")"
 # can be waited for as it comes.
 sed 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' /usr/bin/orca >"$work/orca"
 grep -q 'buffering=1' "$work/orca" || fail "this Orca opens its debug file in another way"
-mkdir -p "$work/orca-settings"
-# Debian's own python, which has pyatspi; another one on PATH would not start Orca.
-/usr/bin/python3 "$work/orca" --replace -u "$work/orca-settings" --debug-file="$work/orca.debug" \
-    >"$work/orca.out" 2>&1 &
-pids+=($!)
-
-mkdir -p "$HOME/Tendrel/korvax" "$(dirname "$spoken")"
-/usr/bin/python3 "$here/orca_play.py" "$game" "$work/orca.debug" "$spoken" "$HOME"
+mkdir -p "$work/orca-settings" "$HOME/Tendrel/korvax" "$(dirname "$spoken")"
+# Debian's own python, which has pyatspi; another one on PATH would not start Orca. The player
+# starts Orca after the game: the game must still be heard.
+/usr/bin/python3 "$here/orca_play.py" "$game" "$spoken" "$HOME" \
+    /usr/bin/python3 "$work/orca" --replace -u "$work/orca-settings" --debug-file="$work/orca.debug"

@@ -7,7 +7,9 @@ picked and proposes a storyline, and both are heard. Each step waits for the spe
 expects (Orca's debug file, written line by line), never for a fixed time. What Orca spoke is
 kept in SPOKEN_FILE.
 
-Usage (started by orca.sh): orca_play.py GAME ORCA_DEBUG_FILE SPOKEN_FILE HOME
+Orca starts after the game, as a player may start it: the game must still be heard.
+
+Usage (started by orca.sh): orca_play.py GAME SPOKEN_FILE HOME ORCA_COMMAND... --debug-file=FILE
 """
 import os
 import re
@@ -15,7 +17,9 @@ import subprocess
 import sys
 import time
 
-GAME, DEBUG, SPOKEN, HOME = sys.argv[1:5]
+GAME, SPOKEN, HOME = sys.argv[1:4]
+ORCA = sys.argv[4:]  # how to start Orca; its debug file is the last argument's value
+DEBUG = ORCA[-1].split("=", 1)[1]
 LIMIT = float(os.environ.get("XWAIT_LIMIT", "300")) / 10  # seconds, as the shell scripts count
 MARK = "SPEECH OUTPUT: "
 SAY_ALL = re.compile(r"SAY ALL: \[[^]]*\] '(.*)' \(\d+-\d+, current")  # a line read by say all
@@ -111,11 +115,14 @@ def keys(title, *names):
 
 def main():
     speech = Speech(DEBUG)
-    speech.wait_for("Screen reader on")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     game = subprocess.Popen([GAME], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = None
     try:
+        x_window("Welcome to Korvax Zuzizidu!")
+        orca = subprocess.Popen(ORCA, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        speech.wait_for("Screen reader on")
         play(speech)
         status = game.wait(timeout=LIMIT)
         if status != 0:
@@ -124,14 +131,20 @@ def main():
         if game.poll() is None:
             game.kill()
             game.wait()
+        if orca is not None:
+            orca.terminate()
+            try:
+                orca.wait(timeout=5)
+            except subprocess.TimeoutExpired:  # it may take its time to leave
+                orca.kill()
+                orca.wait()
         with open(SPOKEN, "w", encoding="utf-8") as out:
             out.write("\n".join(speech.since(0)) + "\n")
     say(f"played greeting to end by keyboard; Orca spoke {len(speech.heard)} utterances, kept in {SPOKEN}")
 
 
 def play(speech):
-    speech.wait_for("Welcome to Korvax Zuzizidu")
-    keys("Welcome to Korvax Zuzizidu!", "Return")
+    keys("Welcome to Korvax Zuzizidu!", "Return")  # on screen before Orca started
     speech.wait_for("Sign on the dotted line")
     keys("Sign on the dotted line for Korvax!", "Z", "e", "d", "Return")
     speech.wait_for("Run new Card")

@@ -26,6 +26,10 @@ Program::Program(int& argc, char** argv, const ProgramSpec& spec) {
     // next ones out of the heap, which never shrinks; a fixed threshold gives them back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    // Qt 6.4 asks the accessibility bus once, at start, whether a screen reader runs, and never
+    // again: one started after the game would never hear it. Always on, the game joins the bus
+    // whenever there is one; what that costs at start-up was measured and is lost in the noise.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     state_ = std::make_unique<State>(argc, argv);
     detail::installAccessibility();
     QApplication::setApplicationName(QString::fromUtf8(spec.name));
