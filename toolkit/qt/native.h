@@ -42,7 +42,8 @@ public:
 
 
 // A label whose new texts a screen reader says as they come, once: to assistive tools it is a
-// notification, shown again with each new text (Orca speaks a notification as it shows).
+// notification, shown again with each new text (Orca speaks a notification as it shows). It
+// is hidden while it has nothing to say.
 class AnnouncedLabel final : public QLabel {
 public:
     using QLabel::QLabel;

@@ -161,7 +161,17 @@ QString qtRow(std::u16string_view utf16) {
 
 void AnnouncedLabel::announce(const QString& text) {
     setText(text);
-    if (text.isEmpty() || !isVisible() || !QAccessible::isActive()) return;
+    // Hidden while it has nothing to say: shown, it tells assistive tools, and a window that
+    // opens with nothing to say says nothing.
+    if (text.isEmpty()) {
+        hide();
+        return;
+    }
+    if (isHidden()) {
+        show();
+        return;
+    }
+    if (!isVisible() || !QAccessible::isActive()) return;
     QAccessibleEvent hidden(this, QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&hidden);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
@@ -332,7 +342,7 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
         } else {
             widget->setAccessibleName(qtText(spokenName(row, spec)));
         }
-        widget->setVisible(row.visible);
+        widget->setVisible(row.visible && !(row.announces && row.caption[0] == '\0'));
         auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
         control.window = this;
         control.widget = widget;
