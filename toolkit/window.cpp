@@ -2,6 +2,7 @@
 // text box's notice, and the contract's look-ups, which hand out the backend's controls.
 #include "toolkit/window.h"
 
+#include "toolkit/program.h"
 #include "toolkit/window_core.h"
 
 #include <algorithm>
@@ -93,6 +94,13 @@ void windowUsed(WindowCore& core) {
     usedOrder().push_back(&core);
 }
 
+void frameClosed(WindowCore& core, FrameClose how) {
+    // A hidden window keeps everything; nothing is destroyed. It hides as the game hides it,
+    // leaving the focus to the window used before.
+    if (how == FrameClose::EndProgram) endProgram();
+    else core.window.hide();
+}
+
 }  // namespace detail
 
 Window::Window(const WindowSpec& spec)
@@ -146,5 +154,14 @@ void Window::focusPrintedLines() {
     else detail::focusPrinter(*native_);
 }
 const std::vector<std::string>& Window::printedLines() const { return core_->printed.lines(); }
+
+// Showing and hiding is the same on every backend: the hand-off of the focus included.
+void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
+bool Button::visible() const { return detail::controlShown(*control_); }
+void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
+bool List::visible() const { return detail::controlShown(*control_); }
+void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
+void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
+bool TextBox::visible() const { return detail::controlShown(*control_); }
 
 }  // namespace korvax::toolkit

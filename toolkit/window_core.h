@@ -91,6 +91,11 @@ void showPrintedRows(NativeWindow& window);
 // Shows or hides a control. A control hidden while it has its window's focus hands the focus
 // on to the next visible control in tab order, or to the window: a hidden control takes no key.
 void setControlVisible(NativeControl& control, bool visible);
+// Whether the control is shown in its window (a control of a hidden window still is).
+bool controlShown(const NativeControl& control);
+
+// The player closed the window through its frame: what its table says that does.
+void frameClosed(WindowCore& core, FrameClose how);
 
 // The player used (activated) that window: it goes to the back of the order in which the
 // focus returns to windows.

@@ -88,7 +88,8 @@ private:
 // The top-level window: its menu bar, if any, above the client area.
 class Frame final : public QWidget {
 public:
-    // activated: the player made it the active window; closed: the frame's close box hides it.
+    // activated: the player made it the active window; closed: the player closed it through
+    // the frame's close box.
     Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated, std::function<void()> closed);
 
     ClientArea& client() { return *client_; }

@@ -303,14 +303,8 @@ void Frame::resizeEvent(QResizeEvent* event) {
 }
 
 void Frame::closeEvent(QCloseEvent* event) {
-    // A hidden window keeps everything; nothing is destroyed. It hides as the game hides it,
-    // leaving the focus to the window used before.
-    if (frameClose_ == FrameClose::EndProgram) {
-        event->accept();
-        endProgram();
-        return;
-    }
-    event->ignore();
+    // Qt closes the frame itself only when the program ends with it.
+    event->setAccepted(frameClose_ == FrameClose::EndProgram);
     closed_();
 }
 
@@ -326,7 +320,8 @@ void Frame::hideEvent(QHideEvent* event) {
 
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     : core_(core),
-      frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); }, [this] { core_.window.hide(); })) {
+      frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); },
+                                      [this, how = spec.frameClose] { frameClosed(core_, how); })) {
     auto& printer = *owned_.emplace_back(std::make_unique<NativeControl>());
     printer.window = this;
     printer.widget = &client().printer();
@@ -396,11 +391,12 @@ void focusPrinter(NativeWindow& window) {
     window.client().printer().setFocus(Qt::OtherFocusReason);
 }
 
+bool controlShown(const NativeControl& control) { return control.widget->isVisibleTo(control.widget->parentWidget()); }
+
 void setControlVisible(NativeControl& control, bool visible) {
     QWidget* widget = control.widget;
     if (!visible && widget->window()->focusWidget() == widget) {
-        const auto shown = [](const NativeControl& other) { return other.widget->isVisibleTo(other.widget->parentWidget()); };
-        if (NativeControl* next = control.window->controls().nextVisible(control, shown)) next->widget->setFocus(Qt::TabFocusReason);
+        if (NativeControl* next = control.window->controls().nextVisible(control, controlShown)) next->widget->setFocus(Qt::TabFocusReason);
         else control.window->frame().setFocus(Qt::TabFocusReason);
     }
     widget->setVisible(visible);
@@ -429,8 +425,6 @@ void Button::onClick(std::function<void()> handler) {
     QObject::connect(&as<QPushButton>(control_), &QPushButton::clicked, control_->widget,
                      [handler = std::move(handler)] { runHandler(handler); });
 }
-void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool Button::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
 void Button::focus() { control_->widget->setFocus(Qt::OtherFocusReason); }
 
 void List::append(std::string_view text) { as<QListWidget>(control_).addItem(qtText(text)); }
@@ -454,15 +448,12 @@ void List::removeRow(int row) {
     delete list.takeItem(row);
     if (picked) list.clearSelection();
 }
-void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool List::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
 
 void Label::setText(std::string_view text) {
     if (auto* announced = dynamic_cast<detail::AnnouncedLabel*>(control_->widget)) announced->announce(qtText(text));
     else as<QLabel>(control_).setText(qtText(text));
 }
 std::string Label::text() const { return utf8(as<QLabel>(control_).text()); }
-void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 
 std::string TextBox::text() const { return utf8(as<QLineEdit>(control_).text()); }
 void TextBox::onChange(std::function<void(const std::string&)> handler) {
@@ -471,8 +462,6 @@ void TextBox::onChange(std::function<void(const std::string&)> handler) {
                          runHandler([&] { handler(utf8(text)); });
                      });
 }
-void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool TextBox::visible() const { return control_->widget->isVisibleTo(control_->widget->parentWidget()); }
 
 void MenuItem::onClick(std::function<void()> handler) {
     QObject::connect(control_->action, &QAction::triggered, control_->action,

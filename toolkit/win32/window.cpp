@@ -199,8 +199,7 @@ bool moveFocus(HWND from) {
     const NativeControl* current = nullptr;
     for (const auto& entry : (*window)->controls().entries())
         if (!entry.menuItem && entry.control->hwnd == from) current = entry.control;
-    const auto shown = [](const NativeControl& control) { return styleVisible(control.hwnd); };
-    if (NativeControl* next = (*window)->controls().tabStop(current, back, shown)) SetFocus(next->hwnd);
+    if (NativeControl* next = (*window)->controls().tabStop(current, back, controlShown)) SetFocus(next->hwnd);
     return true;
 }
 
@@ -597,10 +596,7 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == FALSE) hideCutNotice();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_CLOSE:
-        // A hidden window keeps everything; nothing is destroyed. It hides as the game hides it,
-        // leaving the focus to the window used before.
-        if (frameClose == FrameClose::EndProgram) endProgram();
-        else core_.window.hide();
+        frameClosed(core_, frameClose);
         return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -640,12 +636,13 @@ void activateWindow(NativeWindow& window) {
     if (GetActiveWindow() == window.hwnd && GetFocus() == nullptr) window.restoreFocus();
 }
 
+bool controlShown(const NativeControl& control) { return styleVisible(control.hwnd); }
+
 void setControlVisible(NativeControl& control, bool visible) {
     NativeWindow& window = *control.window;
     const bool focused = GetFocus() == control.hwnd || (GetActiveWindow() != window.hwnd && window.rememberedFocus() == control.hwnd);
     if (!visible && focused) {
-        const auto shown = [](const NativeControl& other) { return styleVisible(other.hwnd); };
-        NativeControl* next = window.controls().nextVisible(control, shown);
+        NativeControl* next = window.controls().nextVisible(control, controlShown);
         HWND target = next != nullptr ? next->hwnd : window.hwnd;
         if (GetActiveWindow() == window.hwnd) SetFocus(target);
         else window.rememberFocus(target);
@@ -667,8 +664,6 @@ using detail::styleVisible;
 using detail::windowText;
 
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
-void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool Button::visible() const { return styleVisible(control_->hwnd); }
 void Button::focus() { detail::focusOrRemember(*control_->window, control_->hwnd); }
 
 void List::append(std::string_view text) {
@@ -691,20 +686,15 @@ int List::selectedRow() const {
 }
 // Deleting the picked row leaves nothing picked, as the contract says.
 void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
-void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool List::visible() const { return styleVisible(control_->hwnd); }
 
 void Label::setText(std::string_view text) {
     SetWindowTextW(control_->hwnd, wide(text).c_str());
     if (control_->announces && !text.empty() && styleVisible(control_->hwnd)) detail::announce(control_->hwnd);
 }
 std::string Label::text() const { return utf8(windowText(control_->hwnd)); }
-void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 
 std::string TextBox::text() const { return utf8(windowText(control_->hwnd)); }
 void TextBox::onChange(std::function<void(const std::string&)> handler) { control_->changed = std::move(handler); }
-void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool TextBox::visible() const { return styleVisible(control_->hwnd); }
 
 void MenuItem::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
 
