@@ -436,6 +436,7 @@ void NativeWindow::showRows() {
     ReleaseDC(printer_, dc);
     // One insertion a printed line, at the end, the caret and the view left where they are.
     const std::wstring text(wideOf(update.text), update.text.size());
+    if (update.replace && text.empty() && GetWindowTextLengthW(printer_) == 0) return;  // cleared when clear
     if (update.replace) {
         SetWindowTextW(printer_, text.c_str());
     } else if (!text.empty()) {
