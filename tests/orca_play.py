@@ -165,7 +165,10 @@ def play(speech):
     keys(generator, "Tab")
     speech.wait_for("Show Name")
     keys(generator, "ctrl+a", "K", "o", "r", "v", "a", "x", "space", "R", "a", "m", "p", "a", "g", "e")
-    keys(generator, "shift+Tab", "shift+Tab", "shift+Tab")
+    keys(generator, "shift+Tab")  # a list that takes the focus says its pick
+    speech.wait_for("Finish")
+    speech.wait_for("by DQ")
+    keys(generator, "shift+Tab", "shift+Tab")
     speech.wait_for("Set Match 1")
     keys(generator, "space")
     keys(generator, "shift+Tab")

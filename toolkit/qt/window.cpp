@@ -69,10 +69,16 @@ protected:
             selectionModel()->clearCurrentIndex();
             return;
         }
-        if (!QAccessible::isActive()) return;
-        QAccessibleEvent picked(this, QAccessible::Focus);
-        picked.setChild(row(selectedItems().first()));
-        QAccessible::updateAccessibility(&picked);
+        // After the list's own focus event, which Qt sends once this handler is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!QAccessible::isActive() || !hasFocus() || selectedItems().isEmpty()) return;
+                QAccessibleEvent picked(this, QAccessible::Focus);
+                picked.setChild(row(selectedItems().first()));
+                QAccessible::updateAccessibility(&picked);
+            },
+            Qt::QueuedConnection);
     }
     // With no current row Qt starts every key at the first row; End still goes to the last.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
