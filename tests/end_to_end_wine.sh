@@ -154,13 +154,13 @@ keys "$generator" $(printf 'Down %.0s' $(seq 32))     # down to the last: by DQ
 keys "$generator" Tab ctrl+a                          # Run Card is hidden: the show-name box
 typed "$generator" "Korvax Rampage"
 keys "$generator" shift+Tab shift+Tab shift+Tab space # Set Match 1
-keys "$generator" shift+Tab space                     # Set Match 6
-keys "$generator" Tab Tab Tab space                   # Run Card
+keys "$generator" shift+Tab space                     # Set Match 6: Run Card comes with the focus
+keys "$generator" space                               # Run Card: the focus goes into the results
 shot keys-report "$generator"
 for _ in $(seq 100); do [ -s "$drive_c/Tendrel/korvax/shows.txt" ] && break; sleep 0.1; done
 [ "$(od -An -tx1 "$drive_c/Tendrel/korvax/shows.txt" 2>/dev/null)" = "$expected" ] ||
     fail "Run Card from the keyboard did not write the first run's ratings"
-keys "$generator" Return space                        # Enter does nothing; Space: Back to title screen
+keys "$generator" Return space Tab space              # nothing in the results; Tab, Space: Back to title screen
 gone "$generator"
 keys "$title" Return Tab space                        # Enter does nothing; Korvax Business
 business=$(window 'Korvax Business')
