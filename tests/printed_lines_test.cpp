@@ -89,4 +89,28 @@ TEST(PrintedLines, RowsAreLaidOutOncePerLineAndWidth) {
     EXPECT_EQ(changes, 4);
 }
 
+// What the text control is given: each print's rows added after what it holds, the separator
+// between; after a clear, or at another width, the whole text in place of it.
+TEST(PrintedLines, TheTextControlGetsEachPrintOnceAndTheWholeTextAfterAClearOrAResize) {
+    using Update = PrintedLines::Update;
+    PrintedLines printed;
+    const auto update = [&](int width) {
+        const Update got = printed.update(width, units, u"|");
+        return std::pair(got.replace, got.text);
+    };
+    EXPECT_EQ(update(40), std::pair(true, std::u16string()));  // an empty control to begin with
+    printed.printLine("Korvax Rampage");
+    EXPECT_EQ(update(40), std::pair(false, std::u16string(u"Korvax Rampage")));
+    printed.printLine("");
+    printed.printLine("Show ratings;");
+    EXPECT_EQ(update(40), std::pair(false, std::u16string(u"||Show ratings;")));
+    EXPECT_EQ(update(40), std::pair(false, std::u16string()));  // nothing new
+    // At another width a line takes other rows, joined as lines are.
+    EXPECT_EQ(update(8), std::pair(true, std::u16string(u"Korvax|Rampage||Show|ratings;")));
+    printed.clear();
+    EXPECT_EQ(update(8), std::pair(true, std::u16string()));
+    printed.printLine("by DQ");
+    EXPECT_EQ(update(8), std::pair(false, std::u16string(u"by DQ")));  // the first line: no separator
+}
+
 }  // namespace
