@@ -168,6 +168,14 @@ def play(home):
     box = until("the show-name box, named by its label", lambda: node(frame(generator), "text", "Show Name"))
     if text_of(box) != "Text1":
         fail(f"the show-name box reads {text_of(box)!r}")
+    # The label and the box are related both ways, and nothing printed is no document at all.
+    labels = [target.name for relation in box.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+    if labels != ["Show Name"]:
+        fail(f"the show-name box is labelled by {labels}")
+    if node(frame(generator), "text", "Show results"):
+        fail("the card generator shows an empty results document before any card is run")
     # Winner: Tavrik Brannoch; loser: Olem Pellard; finish: by DQ, the list's last.
     keys(generator, "Down", "Tab", "Down", "Down")  # with nothing picked, the first Down picks the first row
     keys(generator, *["Tab"] * 8)  # past the set-match buttons and the preview to the finishes
@@ -182,6 +190,11 @@ def play(home):
     expect_focus(generator, "Show results")  # the focus goes into the results
     report = until("the report", lambda: node(frame(generator), "text", "Show results"))
     lines = until("21 printed lines", lambda: len(text_of(report).split("\n")) == 21 and text_of(report).split("\n"))
+    if not report.getState().contains(pyatspi.STATE_READ_ONLY):
+        fail("the results are not read only")
+    whole = text_of(report)
+    if report.queryText().getText(15, 48) != whole[15:48]:  # a range past the start reads just that range
+        fail(f"characters 15 to 48 of the results read {report.queryText().getText(15, 48)!r}")
     expected = ["Korvax Rampage", "Tavrik Brannoch def Olem Pellard.", "by DQ"]
     if lines[:3] != expected or lines[19] != "Korvax  5.81472367048264 " or lines[20] != "Draymor  5.13547694683075 ":
         fail(f"the report reads {lines}")

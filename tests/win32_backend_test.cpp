@@ -283,13 +283,15 @@ TEST(Win32Accessibility, TheFocusGoesToTheResultsAndTheMeetingAsText) {
         VARIANT child{};
         ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromEvent(focus->hwnd, static_cast<DWORD>(focus->object), CHILDID_SELF, &object, &child)));
         BSTR spokenName = nullptr, value = nullptr;
-        VARIANT role{};
+        VARIANT role{}, state{};
         object->get_accName(child, &spokenName);
         object->get_accValue(child, &value);
         object->get_accRole(child, &role);
+        object->get_accState(child, &state);
         object->Release();
         EXPECT_EQ(said(spokenName), name);
         EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT) << name;
+        EXPECT_TRUE((state.lVal & STATE_SYSTEM_READONLY) != 0) << name;
         std::vector<std::string> rows;
         std::string text = said(value);
         for (std::size_t at = 0;;) {
