@@ -17,22 +17,16 @@ import subprocess
 import sys
 import time
 
+import keyboard_play
+from keyboard_play import LIMIT, fail, say, until, x_window, xdotool
+
 GAME, SPOKEN, HOME = sys.argv[1:4]
 ORCA = sys.argv[4:]  # how to start Orca; its debug file is the last argument's value
 DEBUG = ORCA[-1].split("=", 1)[1]
-LIMIT = float(os.environ.get("XWAIT_LIMIT", "300")) / 10  # seconds, as the shell scripts count
+keyboard_play.who = "orca"
 MARK = "SPEECH OUTPUT: "
 SAY_ALL = re.compile(r"SAY ALL: \[[^]]*\] '(.*)' \(\d+-\d+, current")  # a line read by say all
 QUOTED = re.compile(r"""^(['"])(.*)\1\s*(\{.*\})?$""")  # the text, then its voice
-
-
-def say(text):
-    print("orca:", text, flush=True)
-
-
-def fail(text):
-    say(text)
-    sys.exit(1)
 
 
 class Speech:
@@ -81,21 +75,6 @@ class Speech:
         return self.heard[start:]
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
-
-
-def x_window(title):
-    deadline = time.monotonic() + LIMIT
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[-1]
-        time.sleep(0.1)
-    fail(f'window "{title}": not within {LIMIT:.0f} s')
-
-
 def active_title():
     result = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
     return result.stdout.strip()
@@ -104,11 +83,7 @@ def active_title():
 def keys(title, *names):
     """Presses keys in the window with that title, once it is the active window."""
     x_window(title)
-    deadline = time.monotonic() + LIMIT
-    while active_title() != title:
-        if time.monotonic() > deadline:
-            fail(f'window "{title}" never became active (active: "{active_title()}")')
-        time.sleep(0.1)
+    until(f'window "{title}" to become active', lambda: active_title() == title)
     for name in names:
         xdotool("key", name)
 
@@ -117,20 +92,18 @@ def main():
     speech = Speech(DEBUG)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    game = subprocess.Popen([GAME], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     orca = None
-    try:
+
+    def start_orca_and_play():
+        nonlocal orca
         x_window("Welcome to Korvax Zuzizidu!")
         orca = subprocess.Popen(ORCA, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         speech.wait_for("Screen reader on")
         play(speech)
-        status = game.wait(timeout=LIMIT)
-        if status != 0:
-            fail(f"the game ended with status {status}")
+
+    try:
+        keyboard_play.play_game(GAME, env, start_orca_and_play)
     finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
         if orca is not None:
             orca.terminate()
             try:

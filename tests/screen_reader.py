@@ -19,48 +19,11 @@ import time
 
 import pyatspi
 
+import keyboard_play
+from keyboard_play import LIMIT, fail, say, until, x_window, xdotool
+
 GAME, DUMP = sys.argv[1], sys.argv[2]
-LIMIT = float(os.environ.get("XWAIT_LIMIT", "300")) / 10  # seconds, as the shell scripts count
-
-
-def say(text):
-    print("screen reader:", text, flush=True)
-
-
-def fail(text):
-    say(text)
-    sys.exit(1)
-
-
-def until(what, probe):
-    """Polls probe until it gives something true, within the time limit; that something."""
-    deadline = time.monotonic() + LIMIT
-    while time.monotonic() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the tree changes under the reader while the game works
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"{what}: not within {LIMIT:.0f} s")
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def x_window(title):
-    """The X window with exactly that title, waited for."""
-
-    def search():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                               capture_output=True, text=True).stdout.split()
-        return found[-1] if found else None
-
-    return until(f'window "{title}"', search)
-
-
+keyboard_play.who = "screen reader"
 def keys(title, *names):
     """Sends keys to the window with that title, which gets the X input focus first."""
     xdotool("windowfocus", "--sync", x_window(title))
@@ -144,16 +107,7 @@ def main():
     home = tempfile.mkdtemp()
     os.makedirs(os.path.join(home, "Tendrel", "korvax"))
     env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([GAME], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        play(home)
-        status = game.wait(timeout=LIMIT)
-        if status != 0:
-            fail(f"the game ended with status {status}")
-    finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
+    keyboard_play.play_game(GAME, env, lambda: play(home))
     say("played from greeting to farewell with the keyboard alone; the tree is in " + DUMP)
 
 
