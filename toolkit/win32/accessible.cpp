@@ -5,9 +5,7 @@
 #include "toolkit/win32/accessibility_library.h"
 #include "toolkit/win32/native.h"
 
-#include <algorithm>
 #include <atomic>
-#include <vector>
 
 namespace korvax::toolkit::detail {
 
@@ -187,17 +185,14 @@ void makeLiveRegion(HWND label) {
 
 }  // namespace
 
-void announce(HWND label) {
+void announce(NativeControl& label) {
     BOOL reader = FALSE;
-    if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &reader, 0) && reader) {
-        static std::vector<HWND> live;  // each label is marked once
-        if (std::find(live.begin(), live.end(), label) == live.end()) {
-            makeLiveRegion(label);
-            live.push_back(label);
-        }
+    if (!label.liveRegion && SystemParametersInfoW(SPI_GETSCREENREADER, 0, &reader, 0) && reader) {
+        makeLiveRegion(label.hwnd);
+        label.liveRegion = true;
     }
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, label, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(kLiveRegionChanged, label, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, label.hwnd, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(kLiveRegionChanged, label.hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace korvax::toolkit::detail

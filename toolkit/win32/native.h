@@ -56,7 +56,8 @@ public:
     const FontSpec* font = nullptr;   // its own font, if its row gives one
     const Colour* colour = nullptr;
     bool wraps = false;
-    bool announces = false;  // a label whose new texts a screen reader says as they come
+    bool announces = false;   // a label whose new texts a screen reader says as they come
+    bool liveRegion = false;  // marked as one for UI Automation, once a screen reader ran
     std::function<void()> clicked;
     std::function<void(const std::string&)> changed;
     WNDPROC systemProc = nullptr;  // a text box's own, beneath the name given to assistive tools
@@ -158,7 +159,7 @@ TTTOOLINFOW toolOf(HWND window, UINT_PTR id);
 
 // Tells screen readers that the label's text has changed and is to be said at once: a live
 // region, as UI Automation calls it (Narrator and NVDA read one through the label's object).
-void announce(HWND label);
+void announce(NativeControl& label);
 
 // Gives a control of the window the focus now, or when the window is next active.
 void focusOrRemember(NativeWindow& window, HWND control);

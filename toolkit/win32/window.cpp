@@ -690,7 +690,7 @@ void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, st
 
 void Label::setText(std::string_view text) {
     SetWindowTextW(control_->hwnd, wide(text).c_str());
-    if (control_->announces && !text.empty() && styleVisible(control_->hwnd)) detail::announce(control_->hwnd);
+    if (control_->announces && !text.empty() && styleVisible(control_->hwnd)) detail::announce(*control_);
 }
 std::string Label::text() const { return utf8(windowText(control_->hwnd)); }
 
