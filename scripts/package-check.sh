@@ -84,5 +84,5 @@ if [ "${CI:-}" = true ] && [ "$(id -u)" = 0 ]; then
 else
     game="$unpacked/usr/games/$(command_of "$unpacked/usr")"
 fi
-bash scripts/try-headless.sh "$game" "$build/screens-installed" || fail "the installed game did not play through"
+bash scripts/try-headless.sh "$game" "$build/screens-installed" "$build/tests/window_layout" || fail "the installed game did not play through"
 say "the installed game starts from its menu entry's command, plays and ends through File > Exit"

@@ -2,20 +2,21 @@
 # Plays the real game end to end on a virtual X screen and, where strace is at hand, checks from
 # its system calls that every results write is durable: the temporary file is synced before it
 # is renamed over shows.txt, and the folder is synced after the rename.
-# Usage: end_to_end.sh GAME SCREENSHOT_FOLDER
+# Usage: end_to_end.sh GAME SCREENSHOT_FOLDER WINDOW_LAYOUT
 set -euo pipefail
 game=$1
 shots=$2
+layout=$3
 say() { echo "end-to-end: $*"; }
 
 if ! command -v strace >/dev/null || ! strace -qq -e trace=none true 2>/dev/null; then
     say "strace cannot trace here; the game is played without the durability check"
-    exec bash "$(dirname "$0")/../scripts/try-headless.sh" "$game" "$shots"
+    exec bash "$(dirname "$0")/../scripts/try-headless.sh" "$game" "$shots" "$layout"
 fi
 
 trace=$(mktemp)
 trap 'rm -f "$trace"' EXIT
-KORVAX_TRACE=$trace bash "$(dirname "$0")/../scripts/try-headless.sh" "$game" "$shots"
+KORVAX_TRACE=$trace bash "$(dirname "$0")/../scripts/try-headless.sh" "$game" "$shots" "$layout"
 
 awk '
     # strace -y shows each descriptor with its path: fsync(7</home/x/Tendrel/korvax/.korvax-results-….tmp>) = 0

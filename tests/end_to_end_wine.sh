@@ -19,10 +19,8 @@ game_pid=""
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; true' EXIT
 
 source "$(dirname "$0")/../scripts/xwindows.sh"
-# Clicks at a point of the screen; the game's client areas lie where their twips say. The game
-# handles its input in order, so a click after a click needs no wait; a click on a window that
-# must first appear or go away waits for that.
-click() { xdotool mousemove "$1" "$2" click 1; }
+source "$(dirname "$0")/../scripts/play_steps.sh"
+load_layout wine "$build/tests/window_layout.exe"
 # The screen as the player sees it, cut to a window (import can hang on a window that closes).
 shot() {
     local geometry
@@ -31,9 +29,6 @@ shot() {
     timeout 10 import -window root -crop "$geometry" "$shots/$1.png" || fail "no screenshot of $1"
     say "screenshot $shots/$1.png"
 }
-
-# Client areas on the screen, in pixels (twips / 15): title, card generator, business, meeting, storylines.
-T=(132 174); G=(22 20); B=(51 101); M=(87 103); S=(67 80)
 
 start_game() {
     wine "$exe" >/dev/null 2>&1 &
@@ -48,24 +43,10 @@ start_game() {
 }
 
 run_one_card() {
-    click $((T[0] + 216)) $((T[1] + 124))   # Run new Card
-    generator=$(window 'Korvax Card Generator')
-    click $((G[0] + 248)) $((G[1] + 260))   # the show name box
-    keys "$generator" ctrl+a
-    typed "$generator" "Korvax Rampage"
-    local match
-    for match in 1 2 3 4 5 6; do
-        click $((G[0] + 60)) $((G[1] + 352 + 13 * (match - 1)))     # winner
-        click $((G[0] + 560)) $((G[1] + 352 + 13 * (match + 5)))    # loser
-        click $((G[0] + 300)) $((G[1] + 328 + 13 * (2 * match - 1)))  # finish
-        case $match in
-            1) click $((G[0] + 88)) $((G[1] + 320)) ;;  2) click $((G[0] + 328)) $((G[1] + 296)) ;;
-            3) click $((G[0] + 568)) $((G[1] + 320)) ;; 4) click $((G[0] + 88)) $((G[1] + 528)) ;;
-            5) click $((G[0] + 328)) $((G[1] + 504)) ;; 6) click $((G[0] + 568)) $((G[1] + 528)) ;;
-        esac
-    done
+    open_card_generator "$title"
+    book_card "$generator"
     shot "$1-card-booked" "$generator"
-    click $((G[0] + 600)) $((G[1] + 64))    # Run Card
+    run_card "$generator"
 }
 
 exit_game() {
@@ -79,17 +60,9 @@ exit_game() {
         keys "$id" alt+F4
         gone "$id"
     done
-    click $((T[0] + 15)) $((T[1] - 10))     # File, on the menu bar above the client area
-    local menu farewell status=0
-    menu=$(popup_menu korvax-zuzizidu.exe)
-    shot "$1-menu" "$title"
-    xdotool mousemove --window "$menu" 20 10 click 1   # Exit, its one item
-    farewell=$(window 'Korvax Zuzizidu' "$title")
-    shot "$1-farewell" "$farewell"
-    keys "$farewell" Return
-    ended "$game_pid" || status=$?
+    shot "$1-before-exit" "$title"
+    leave_game "$title" "$game_pid" "$1"
     game_pid=""
-    [ "$status" = 0 ] || fail "the game ended with status $status"
 }
 
 # ---- A whole session with the results folder in place.
@@ -103,21 +76,11 @@ expected=$(printf '"Korvax",5.81472367048264\r\n"Draymor",5.13547694683075\r\n' 
 actual=$(od -An -tx1 "$drive_c/Tendrel/korvax/shows.txt" 2>/dev/null || true)
 [ "$actual" = "$expected" ] || fail "C:\\Tendrel\\korvax\\shows.txt does not hold the first run's ratings:$actual"
 say "C:\\Tendrel\\korvax\\shows.txt holds the first run's two records, byte for byte"
-click $((G[0] + 608)) $((G[1] + 160))   # Back to title screen
-gone "$generator"
-click $((T[0] + 216)) $((T[1] + 284))   # Korvax Business
-business=$(window 'Korvax Business')
+back_to_title "$generator"
+open_business "$title"
 shot play-business "$business"
-click $((B[0] + 152)) $((B[1] + 168))   # Call a meeting
-meeting=$(window 'Meeting')
-click $((M[0] + 132)) $((M[1] + 340))   # Start Meeting
-shot play-meeting "$meeting"
-click $((M[0] + 396)) $((M[1] + 340))   # End Meeting
-gone "$meeting"
-click $((B[0] + 408)) $((B[1] + 168))   # Storyline Generator
-stories=$(window 'Storyline Generator')
-click $((S[0] + 96)) $((S[1] + 224))    # Generate
-click $((S[0] + 272)) $((S[1] + 224))   # Start this storyline
+hold_meeting "$business" play-meeting
+start_proposed_storyline "$business"
 shot play-storylines "$stories"
 exit_game play
 say "played a whole session and left through File > Exit with status 0"
@@ -132,8 +95,7 @@ keys "$warning" Return
 gone "$warning"
 shot missing-report "$generator"
 [ ! -e "$drive_c/Tendrel" ] || fail "the game made C:\\Tendrel, which it must never create"
-click $((G[0] + 608)) $((G[1] + 160))   # Back to title screen
-gone "$generator"
+back_to_title "$generator"
 exit_game missing
 say "with C:\\Tendrel\\korvax missing: the warning, the report kept, nothing created"
 

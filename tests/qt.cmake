@@ -14,7 +14,7 @@ if(NOT KORVAX_SANITIZE)
     if(XVFB_PROGRAM AND XDOTOOL_PROGRAM)
         add_test(NAME end_to_end_under_xvfb
                  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end.sh $<TARGET_FILE:korvax-zuzizidu>
-                         ${CMAKE_BINARY_DIR}/screens)
+                         ${CMAKE_BINARY_DIR}/screens $<TARGET_FILE:window_layout>)
         set_tests_properties(end_to_end_under_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)
     else()
         message(STATUS "Xvfb or xdotool missing: the end-to-end test is left out")

@@ -32,6 +32,9 @@ constexpr toolkit::WindowSpec kMeeting{.name = "frmMeeting",
 
 }  // namespace
 
+const toolkit::WindowSpec& frmbusiness::table() { return kBusiness; }
+const toolkit::WindowSpec& frmMeeting::table() { return kMeeting; }
+
 frmbusiness::frmbusiness(card::ShowsRun& shows, std::uint32_t storylineSeed)
     : window_(kBusiness), storylines_([&shows, storylineSeed] { return std::make_unique<frmStoryline>(shows, storylineSeed); }) {
     window_.button("cmdMeeting").onClick([this] { meeting_.show(); });

@@ -25,6 +25,7 @@ inline constexpr std::array<std::string_view, 8> MeetingScript{
 class frmMeeting {
 public:
     frmMeeting();
+    static const toolkit::WindowSpec& table();
 
     void opening() {}
     toolkit::Window& window() { return window_; }
@@ -39,6 +40,7 @@ private:
 class frmbusiness {
 public:
     frmbusiness(card::ShowsRun& shows, std::uint32_t storylineSeed);
+    static const toolkit::WindowSpec& table();
 
     void opening() {}
     toolkit::Window& window() { return window_; }

@@ -72,6 +72,8 @@ std::array<toolkit::Button, card::kMatchCount> setMatchButtons(toolkit::Window& 
 
 }  // namespace
 
+const toolkit::WindowSpec& Form2::table() { return kSpec; }
+
 const char* Form2::setMatchButton(int n) { return kSetMatchButtons.at(static_cast<std::size_t>(n - 1)); }
 
 Form2::Form2(const GameSetup& setup, card::ShowsRun& shows)

@@ -14,6 +14,7 @@ class Form2 {
 public:
     // Each card run is appended to shows.
     Form2(const GameSetup& setup, card::ShowsRun& shows);
+    static const toolkit::WindowSpec& table();
 
     void opening();
     toolkit::Window& window() { return window_; }

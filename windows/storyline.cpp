@@ -45,6 +45,8 @@ constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005
 
 }  // namespace
 
+const toolkit::WindowSpec& frmStoryline::table() { return kSpec; }
+
 frmStoryline::frmStoryline(card::ShowsRun& shows, std::uint32_t seed)
     : window_(kSpec),
       shows_(shows),

@@ -18,6 +18,7 @@ namespace korvax::windows {
 class frmStoryline {
 public:
     frmStoryline(card::ShowsRun& shows, std::uint32_t seed);
+    static const toolkit::WindowSpec& table();
 
     void opening();
     toolkit::Window& window() { return window_; }

@@ -32,6 +32,8 @@ std::string farewellText() {
     return std::string("Thank you for playing Korvax Zuzizidu, visit ") + kMakerAddress + " for future updates!";
 }
 
+const toolkit::WindowSpec& Form1::table() { return kSpec; }
+
 Form1::Form1(const GameSetup& setup)
     : window_(kSpec),
       cardGenerator_([this, setup] { return std::make_unique<Form2>(setup, shows_); }),

@@ -21,6 +21,8 @@ std::string farewellText();
 class Form1 {
 public:
     explicit Form1(const GameSetup& setup);
+    // The window as declared: its place, its controls and their places.
+    static const toolkit::WindowSpec& table();
 
     toolkit::Window& window() { return window_; }
 
