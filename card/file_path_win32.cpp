@@ -3,6 +3,7 @@
 // locales and streams into the program.
 #include "card/file_path.h"
 #include "card/results_file.h"
+#include "unicode/utf.h"
 
 #include <windows.h>
 
@@ -28,14 +29,6 @@ FilePath folderOf(const FilePath& file) {
     return file.substr(0, end);
 }
 
-std::string pathText(const FilePath& path) {
-    if (path.empty()) return {};
-    const int wide = static_cast<int>(path.size());
-    // Without WC_ERR_INVALID_CHARS a lone surrogate becomes U+FFFD instead of failing the call.
-    const int size = WideCharToMultiByte(CP_UTF8, 0, path.data(), wide, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0) WideCharToMultiByte(CP_UTF8, 0, path.data(), wide, text.data(), size, nullptr, nullptr);
-    return text;
-}
+std::string pathText(const FilePath& path) { return unicode::toUtf8(path); }
 
 }  // namespace korvax::card

@@ -115,7 +115,7 @@ TEST(Win32Backend, TheNoticeOfACutPasteStaysUntilThePlayerMovesOn) {
 // ---- What a screen reader reads through Active Accessibility (oleacc), as Wine answers it.
 
 std::string said(BSTR text) {
-    std::string utf = text != nullptr ? korvax::toolkit::utf8(std::wstring_view(text, SysStringLen(text))) : "";
+    std::string utf = text != nullptr ? korvax::toolkit::toUtf8(std::wstring_view(text, SysStringLen(text))) : "";
     SysFreeString(text);
     return utf;
 }
@@ -129,7 +129,7 @@ void describe(IAccessible* object, VARIANT child, int depth, std::string& out) {
     object->get_accRole(child, &role);
     wchar_t roleText[64] = L"";
     if (role.vt == VT_I4) GetRoleTextW(static_cast<DWORD>(role.lVal), roleText, 64);
-    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + "[" + korvax::toolkit::utf8(roleText) + "] \"" +
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + "[" + korvax::toolkit::toUtf8(roleText) + "] \"" +
            said(name) + "\"";
     if (const std::string shown = said(value); !shown.empty()) out += " value: \"" + shown + "\"";
     out += "\n";
@@ -328,7 +328,7 @@ std::string versionValue(const std::vector<char>& info, const wchar_t* name) {
     void* value = nullptr;
     UINT length = 0;
     if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) return {};
-    return korvax::toolkit::utf8(std::wstring_view(static_cast<const wchar_t*>(value), length - 1));
+    return korvax::toolkit::toUtf8(std::wstring_view(static_cast<const wchar_t*>(value), length - 1));
 }
 
 TEST(Win32Resources, VersionInformationNamesTheGameItsMakerAndVersion) {
@@ -346,7 +346,7 @@ TEST(Win32Resources, VersionInformationNamesTheGameItsMakerAndVersion) {
         {L"OriginalFilename", "korvax-zuzizidu.exe"},
         {L"LegalCopyright", "Copyright 2026 the Korvax Zuzizidu developers; MIT licence"},
     };
-    for (const auto& [name, value] : expected) EXPECT_EQ(versionValue(info, name), value) << korvax::toolkit::utf8(name);
+    for (const auto& [name, value] : expected) EXPECT_EQ(versionValue(info, name), value) << korvax::toolkit::toUtf8(name);
 }
 
 // The icon holds every size Windows shows it at, the largest compressed as PNG.

@@ -1,13 +1,13 @@
 #include "toolkit/printed_lines.h"
 
+#include "unicode/utf.h"
+
 #include <cstdint>
 #include <map>
 
 namespace korvax::toolkit::detail {
 
 namespace {
-
-constexpr char16_t kReplacement = u'\uFFFD';
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -87,40 +87,6 @@ std::u16string elided(const Characters& line, std::size_t first, int width, cons
 
 }  // namespace
 
-std::u16string utf16(std::string_view utf8) {
-    std::u16string text;
-    text.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        std::uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are no characters.
-        static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && code >= kLeast[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        if (!valid) {
-            text += kReplacement;
-            ++i;
-            continue;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            text += static_cast<char16_t>(0xD800 + (code >> 10));
-            text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            text += static_cast<char16_t>(code);
-        }
-        i += static_cast<std::size_t>(length);
-    }
-    return text;
-}
-
 ShownLine shownLine(std::string_view utf8) {
     // A line of megabytes is not converted whole: no UTF-16 unit takes more than three bytes
     // of UTF-8, so this many bytes (cut before a character) give more units than are shown.
@@ -129,7 +95,7 @@ ShownLine shownLine(std::string_view utf8) {
         while ((static_cast<unsigned char>(utf8[bytes]) & 0xC0) == 0x80) --bytes;
         utf8 = utf8.substr(0, bytes);
     }
-    ShownLine line{utf16(utf8), false};
+    ShownLine line{unicode::toUtf16(utf8), false};
     if (line.text.size() > kMaxShownUnits) {
         std::size_t keep = kMaxShownUnits;
         if (isHighSurrogate(line.text[keep - 1])) --keep;

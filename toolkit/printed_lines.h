@@ -81,7 +81,4 @@ private:
     std::function<void()> changed_;
 };
 
-// UTF-8 as UTF-16; a byte that begins no valid character becomes U+FFFD.
-std::u16string utf16(std::string_view utf8);
-
 }  // namespace korvax::toolkit::detail

@@ -71,7 +71,7 @@ void pick(Window& window, std::string_view name, int row) {
 }
 
 void paste(Window& window, std::string_view name, std::string_view text) {
-    paste(window, name, detail::utf16(text));
+    paste(window, name, unicode::toUtf16(text));
 }
 
 void paste(Window& window, std::string_view name, std::u16string_view text) {

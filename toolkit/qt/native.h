@@ -5,6 +5,7 @@
 
 #include "toolkit/window.h"
 #include "toolkit/window_core.h"
+#include "unicode/utf.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

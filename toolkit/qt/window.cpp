@@ -23,17 +23,8 @@
 namespace korvax::toolkit {
 
 std::string utf8(const QString& text) {
-    // Copied only in the rare case of a lone surrogate: this runs on every key press.
-    QString mended;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-        } else if (text[i].isSurrogate()) {
-            if (mended.isNull()) mended = text;
-            mended[i] = QChar::ReplacementCharacter;
-        }
-    }
-    return (mended.isNull() ? text : mended).toUtf8().toStdString();
+    const QStringView view(text);
+    return unicode::toUtf8(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
 }
 
 namespace detail {

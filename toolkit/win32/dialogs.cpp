@@ -104,21 +104,21 @@ void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon
     // No icon for greetings and farewells; the warning icon for a failure.
     const UINT type = MB_OK | MB_SETFOREGROUND | (icon == BoxIcon::Warning ? MB_ICONWARNING : 0u) |
                       (owner() == nullptr ? MB_TASKMODAL : 0u);
-    MessageBoxW(owner(), wide(prompt).c_str(), wide(title).c_str(), type);
+    MessageBoxW(owner(), toWide(prompt).c_str(), toWide(title).c_str(), type);
 }
 
 std::string showInputBox(const std::string& prompt, const std::string& title) {
     useCommonControls();
     // Dialog units: the prompt above an answer box as wide as the box, OK and Cancel beside.
-    DialogTemplate layout(wide(title), 260, 70);
-    layout.add(L"STATIC", wide(prompt), 0xffff, SS_LEFT | SS_NOPREFIX, 7, 7, 190, 34);
+    DialogTemplate layout(toWide(title), 260, 70);
+    layout.add(L"STATIC", toWide(prompt), 0xffff, SS_LEFT | SS_NOPREFIX, 7, 7, 190, 34);
     layout.add(L"EDIT", L"", kAnswer, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 48, 246, 14);
     layout.add(L"BUTTON", L"OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 203, 7, 50, 14);
     layout.add(L"BUTTON", L"Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 203, 25, 50, 14);
     InputState state;
     const INT_PTR closed = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), layout.get(), owner(), inputProc,
                                                    reinterpret_cast<LPARAM>(&state));
-    return closed == IDOK ? utf8(state.answer) : std::string();
+    return closed == IDOK ? toUtf8(state.answer) : std::string();
 }
 
 }  // namespace korvax::toolkit::detail

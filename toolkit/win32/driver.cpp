@@ -46,7 +46,7 @@ std::string tipText(HWND tooltips, TTTOOLINFOW tool) {
     wchar_t text[1024] = {};
     tool.lpszText = text;
     if (tooltips != nullptr) SendMessageW(tooltips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-    return utf8(text);
+    return toUtf8(text);
 }
 
 HFONT fontOf(HWND hwnd) { return reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)); }
@@ -138,7 +138,7 @@ void pick(Window& window, std::string_view name, int row) {
 }
 
 void paste(Window& window, std::string_view name, std::string_view text) {
-    paste(window, name, detail::utf16(text));
+    paste(window, name, unicode::toUtf16(text));
 }
 
 void paste(Window& window, std::string_view name, std::u16string_view text) {
@@ -170,13 +170,13 @@ void chooseMenuItem(Window& window, std::string_view name) {
 
 void closeThroughFrame(Window& window) { SendMessageW(window.native().hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
-std::string text(Window& window, std::string_view name) { return utf8(windowText(hwndOf(window, name))); }
+std::string text(Window& window, std::string_view name) { return toUtf8(windowText(hwndOf(window, name))); }
 
 std::vector<std::string> items(Window& window, std::string_view name) {
     HWND list = hwndOf(window, name);
     std::vector<std::string> texts;
     const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) texts.push_back(utf8(listRow(list, static_cast<int>(i))));
+    for (LRESULT i = 0; i < count; ++i) texts.push_back(toUtf8(listRow(list, static_cast<int>(i))));
     return texts;
 }
 
@@ -188,7 +188,7 @@ std::vector<std::string> visibleControls(Window& window) {
     return names;
 }
 
-std::string caption(Window& window) { return utf8(windowText(window.native().hwnd)); }
+std::string caption(Window& window) { return toUtf8(windowText(window.native().hwnd)); }
 // What the window's tooltip control holds for the control: a tip it refused is no tip.
 std::string tooltip(Window& window, std::string_view name) {
     return tipText(window.native().tooltips(), detail::toolOf(window.native().hwnd,
@@ -208,7 +208,7 @@ std::string told(HWND hwnd, bool value) {
     BSTR text = nullptr;
     const HRESULT result = value ? object->get_accValue(self, &text) : object->get_accName(self, &text);
     object->Release();
-    std::string said = SUCCEEDED(result) && text != nullptr ? utf8(std::wstring_view(text, library.stringLength(text))) : "";
+    std::string said = SUCCEEDED(result) && text != nullptr ? toUtf8(std::wstring_view(text, library.stringLength(text))) : "";
     library.freeString(text);
     return said;
 }

@@ -5,6 +5,7 @@
 
 #include "toolkit/window.h"
 #include "toolkit/window_core.h"
+#include "unicode/utf.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -17,10 +18,10 @@
 
 namespace korvax::toolkit {
 
-// The game's texts are UTF-8; Win32 takes UTF-16. Converted here and only here; a lone
-// surrogate (a paste may carry one) becomes U+FFFD.
-std::wstring wide(std::string_view utf8);
-std::string utf8(std::wstring_view utf16);
+// The game's texts are UTF-8; Win32 takes UTF-16. A lone surrogate (a paste may carry one)
+// becomes U+FFFD.
+using unicode::toUtf8;
+using unicode::toWide;
 
 namespace detail {
 

@@ -43,7 +43,7 @@ struct Program::State {
 
 Program::Program(int&, char**, const ProgramSpec& spec) : state_(std::make_unique<State>()) {
     searchSystemFolderOnly();
-    state_->running = CreateMutexW(nullptr, FALSE, (L"Local\\" + wide(spec.name)).c_str());
+    state_->running = CreateMutexW(nullptr, FALSE, (L"Local\\" + toWide(spec.name)).c_str());
     // Pixels are the screen's: twips are converted with its real dots per inch.
     SetProcessDPIAware();
     setApplicationTitle(spec.title);

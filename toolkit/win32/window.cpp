@@ -98,7 +98,7 @@ LRESULT CALLBACK textBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     auto* control = reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (message == WM_GETOBJECT) {
         LRESULT answer = 0;
-        const AccessibleLook look{.name = [control] { return wide(control->accessibleName); }};
+        const AccessibleLook look{.name = [control] { return toWide(control->accessibleName); }};
         if (answerAccessibility(hwnd, wParam, lParam, look, answer)) return answer;
     }
     return CallWindowProcW(control->systemProc, hwnd, message, wParam, lParam);
@@ -218,12 +218,12 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
         if (bar == nullptr) bar = CreateMenu();
         HMENU menu = CreatePopupMenu();
         for (const auto& item : menuSpec.items) {
-            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(nextMenuId), wide(item.caption).c_str());
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(nextMenuId), toWide(item.caption).c_str());
             auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
             control.id = nextMenuId++;
             core_.controls.addMenuItem(item.name, control);
         }
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wide(menuSpec.caption).c_str());
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), toWide(menuSpec.caption).c_str());
     }
 
     // The client area lies at the given place; frame, caption and menu bar lie outside it. Its
@@ -232,7 +232,7 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     RECT frame{pixels(clientArea_.left), pixels(clientArea_.top), pixels(clientArea_.left) + pixels(clientArea_.width),
                pixels(clientArea_.top) + pixels(clientArea_.height)};
     AdjustWindowRectEx(&frame, kFrameStyle, bar != nullptr, kFrameExStyle);
-    hwnd = CreateWindowExW(kFrameExStyle, kFrameClass, wide(spec.caption).c_str(), kFrameStyle, frame.left, frame.top,
+    hwnd = CreateWindowExW(kFrameExStyle, kFrameClass, toWide(spec.caption).c_str(), kFrameStyle, frame.left, frame.top,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
     if (hwnd == nullptr) throw std::runtime_error("window " + name() + " could not be created");
     // Windows' own read-only text control, which every screen reader reads fully, holding the
@@ -242,7 +242,7 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     if (printer_ == nullptr) throw std::runtime_error("window " + name() + " could not be created");
     SetWindowLongPtrW(printer_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     printerProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(printer_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(printerProc)));
-    printerName_ = wide(printerName(spec));
+    printerName_ = toWide(printerName(spec));
     auto& printer = *owned_.emplace_back(std::make_unique<NativeControl>());
     printer.window = this;
     printer.hwnd = printer_;
@@ -283,7 +283,7 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
         control->accessibleName = spokenName(row, spec);
         control->place = row.place;
         control->font = row.font;
-        control->hwnd = CreateWindowExW(exControl, classOf(row.kind), wide(row.caption).c_str(), styleOf(row), place.left,
+        control->hwnd = CreateWindowExW(exControl, classOf(row.kind), toWide(row.caption).c_str(), styleOf(row), place.left,
                                         place.top, place.width, place.height, hwnd,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
         if (control->hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
@@ -294,11 +294,11 @@ void NativeWindow::buildControls(const WindowSpec& spec) {
                 SetWindowLongPtrW(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(textBoxProc)));
         }
         // Lists have no caption of their own; their window text is what screen readers name them by.
-        if (row.kind == ControlKind::List) SetWindowTextW(control->hwnd, wide(control->accessibleName).c_str());
+        if (row.kind == ControlKind::List) SetWindowTextW(control->hwnd, toWide(control->accessibleName).c_str());
         if (row.tooltip[0] != '\0' && tooltips_ != nullptr) {
             TTTOOLINFOW tool = toolOf(hwnd, reinterpret_cast<UINT_PTR>(control->hwnd));
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            std::wstring tip = wide(row.tooltip);
+            std::wstring tip = toWide(row.tooltip);
             tool.lpszText = tip.data();
             SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
@@ -337,7 +337,7 @@ void NativeWindow::showCutNotice(HWND box) {
         tool.lpszText = const_cast<wchar_t*>(L"");
         SendMessageW(cutNotice_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    std::wstring text = wide(textBoxCutNotice());
+    std::wstring text = toWide(textBoxCutNotice());
     tool.lpszText = text.data();
     SendMessageW(cutNotice_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     RECT below{};
@@ -380,7 +380,7 @@ void NativeWindow::makeFonts() {
         if (control->font != nullptr) {
             // "MS Sans Serif" is a bitmap font, coarse at large sizes; current Windows draws it
             // with its TrueType successor, which is what is asked for first here.
-            const std::wstring family = wide(control->font->family);
+            const std::wstring family = toWide(control->font->family);
             font = family == L"MS Sans Serif"
                        ? makeFont({L"Microsoft Sans Serif", L"Tahoma", L"Arial"}, control->font->points, dpi_)
                        : makeFont({family.c_str(), L"Tahoma", L"Arial"}, control->font->points, dpi_);
@@ -668,7 +668,7 @@ void Button::onClick(std::function<void()> handler) { control_->clicked = std::m
 void Button::focus() { detail::focusOrRemember(*control_->window, control_->hwnd); }
 
 void List::append(std::string_view text) {
-    const std::wstring item = wide(text);
+    const std::wstring item = toWide(text);
     SendMessageW(control_->hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     detail::widenList(control_->hwnd, item);
 }
@@ -679,7 +679,7 @@ void List::clear() {
 int List::count() const { return static_cast<int>(SendMessageW(control_->hwnd, LB_GETCOUNT, 0, 0)); }
 std::string List::text() const {
     const int row = selectedRow();
-    return row < 0 ? std::string() : utf8(detail::listRow(control_->hwnd, row));
+    return row < 0 ? std::string() : toUtf8(detail::listRow(control_->hwnd, row));
 }
 int List::selectedRow() const {
     const auto row = SendMessageW(control_->hwnd, LB_GETCURSEL, 0, 0);
@@ -689,12 +689,12 @@ int List::selectedRow() const {
 void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
 
 void Label::setText(std::string_view text) {
-    SetWindowTextW(control_->hwnd, wide(text).c_str());
+    SetWindowTextW(control_->hwnd, toWide(text).c_str());
     if (control_->announces && !text.empty() && styleVisible(control_->hwnd)) detail::announce(*control_);
 }
-std::string Label::text() const { return utf8(windowText(control_->hwnd)); }
+std::string Label::text() const { return toUtf8(windowText(control_->hwnd)); }
 
-std::string TextBox::text() const { return utf8(windowText(control_->hwnd)); }
+std::string TextBox::text() const { return toUtf8(windowText(control_->hwnd)); }
 void TextBox::onChange(std::function<void(const std::string&)> handler) { control_->changed = std::move(handler); }
 
 void MenuItem::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvax::unicode {
+
+inline constexpr char16_t kReplacement = u'\uFFFD';
+
+// UTF-8 as UTF-16. A byte that begins no valid character (a stray continuation byte, a cut
+// sequence, an overlong form, an encoded surrogate, a value past U+10FFFF) becomes U+FFFD, and
+// reading goes on with the next byte.
+std::u16string toUtf16(std::string_view utf8);
+
+// UTF-16 as UTF-8. A lone surrogate, which UTF-8 cannot hold, becomes U+FFFD.
+std::string toUtf8(std::u16string_view utf16);
+
+#ifdef _WIN32
+// The same for Windows' wide strings: a wchar_t is a UTF-16 code unit there.
+std::wstring toWide(std::string_view utf8);
+std::string toUtf8(std::wstring_view wide);
+#endif
+
+}  // namespace korvax::unicode
