@@ -1,5 +1,7 @@
 #include "toolkit/dialogs.h"
 
+#include "toolkit/window.h"
+
 namespace korvax::toolkit {
 
 namespace {
@@ -22,7 +24,9 @@ void messageBox(std::string_view prompt, std::string_view title, BoxIcon icon) {
 
 std::string inputBox(std::string_view prompt, std::string_view title) {
     if (answerer != nullptr) return answerer->input(std::string(prompt), std::string(title));
-    return detail::showInputBox(std::string(prompt), title.empty() ? titleOfApplication : std::string(title));
+    // The same limit as the game's text box: a huge paste must not freeze the greeting.
+    return detail::showInputBox(std::string(prompt), title.empty() ? titleOfApplication : std::string(title),
+                                kTextBoxLimit);
 }
 
 }  // namespace korvax::toolkit

@@ -29,9 +29,10 @@ void messageBox(std::string_view prompt, std::string_view title = {}, BoxIcon ic
 std::string inputBox(std::string_view prompt, std::string_view title);
 
 namespace detail {
-// What each backend provides: the real boxes, the title already filled in.
+// What each backend provides: the real boxes, the title already filled in. The input box's
+// answer takes at most `limit` UTF-16 code units.
 void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon icon);
-std::string showInputBox(const std::string& prompt, const std::string& title);
+std::string showInputBox(const std::string& prompt, const std::string& title, int limit);
 }  // namespace detail
 
 }  // namespace korvax::toolkit

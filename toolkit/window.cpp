@@ -94,6 +94,14 @@ void windowUsed(WindowCore& core) {
     usedOrder().push_back(&core);
 }
 
+void setControlVisible(NativeControl& control, bool visible) {
+    if (!visible && controlHasFocus(control)) {
+        WindowCore& core = coreOf(control);
+        focusControl(core.window.native(), core.controls.nextVisible(control, controlShown));
+    }
+    showControl(control, visible);
+}
+
 void frameClosed(WindowCore& core, FrameClose how) {
     // A hidden window keeps everything; nothing is destroyed. It hides as the game hides it,
     // leaving the focus to the window used before.
@@ -123,8 +131,11 @@ void Window::printedLinesChanged() {
 }
 Window::~Window() { detail::forget(*core_); }
 
+// Shown again, or already on screen behind another window: either way it comes to the front,
+// the focus on the control that had it.
 void Window::show() {
     detail::showWindow(*native_);
+    detail::activateWindow(*native_);
     detail::windowUsed(*core_);
 }
 
@@ -163,5 +174,6 @@ bool List::visible() const { return detail::controlShown(*control_); }
 void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool TextBox::visible() const { return detail::controlShown(*control_); }
+void Button::focus() { detail::focusControl(detail::coreOf(*control_).window.native(), control_); }
 
 }  // namespace korvax::toolkit

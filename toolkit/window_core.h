@@ -76,8 +76,9 @@ struct WindowCore {
     bool focusWhenPrinted = false;
 };
 
-// What each backend does with a whole window, for the shared half.
-void showWindow(NativeWindow& window);  // and brings it to the front, with the focus
+// What each backend does with a whole window and its controls, for the shared half, which
+// holds the policies: when a window comes to the front, where the focus goes.
+void showWindow(NativeWindow& window);  // on screen, restored if it was minimised
 void hideWindow(NativeWindow& window);
 bool windowVisible(const NativeWindow& window);
 bool windowActive(const NativeWindow& window);
@@ -90,9 +91,16 @@ void focusPrinter(NativeWindow& window);
 void showPrintedRows(NativeWindow& window);
 // Shows or hides a control. A control hidden while it has its window's focus hands the focus
 // on to the next visible control in tab order, or to the window: a hidden control takes no key.
-void setControlVisible(NativeControl& control, bool visible);
+void setControlVisible(NativeControl& control, bool visible);  // shared
+void showControl(NativeControl& control, bool visible);
 // Whether the control is shown in its window (a control of a hidden window still is).
 bool controlShown(const NativeControl& control);
+// Whether it has its window's focus: now, or when the window is next active.
+bool controlHasFocus(const NativeControl& control);
+// Gives the control its window's focus, or the window itself with none: now if the window is
+// active, else when it next is.
+void focusControl(NativeWindow& window, NativeControl* control);
+WindowCore& coreOf(const NativeControl& control);
 
 // The player closed the window through its frame: what its table says that does.
 void frameClosed(WindowCore& core, FrameClose how);

@@ -15,15 +15,14 @@ void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon
     box.exec();
 }
 
-std::string showInputBox(const std::string& prompt, const std::string& title) {
+std::string showInputBox(const std::string& prompt, const std::string& title, int limit) {
     QInputDialog box;
     box.setObjectName(QStringLiteral("inputBox"));
     box.setWindowTitle(qtText(title));
     box.setLabelText(qtText(prompt));
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(QString());
-    // The same limit as the game's text box: a huge paste must not freeze the greeting.
-    if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(kTextBoxLimit);
+    if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(limit);
     return box.exec() == QDialog::Accepted ? utf8(box.textValue()) : std::string();
 }
 

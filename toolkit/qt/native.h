@@ -118,6 +118,7 @@ public:
     const Frame& frame() const { return *frame_; }
     ClientArea& client() { return frame_->client(); }
     const ControlTable& controls() const { return core_.controls; }
+    WindowCore& core() { return core_; }
     const std::string& name() const { return core_.controls.windowName(); }
 
 private:

@@ -363,19 +363,15 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     if (!order.empty()) order.front()->widget->setFocus();
 }
 
-void showWindow(NativeWindow& window) {
-    window.frame().show();
-    activateWindow(window);
-}
+void showWindow(NativeWindow& window) { window.frame().show(); }
 
 void hideWindow(NativeWindow& window) { window.frame().hide(); }
 bool windowVisible(const NativeWindow& window) { return window.frame().isVisible(); }
 bool windowActive(const NativeWindow& window) { return window.frame().isActiveWindow(); }
 
 void activateWindow(NativeWindow& window) {
-    // Shown again, or already on screen behind another window: either way it comes to the
-    // front. X keeps a window's old place in the stack when it is mapped again, so without a
-    // window manager a window shown a second time would open behind the others.
+    // X keeps a window's old place in the stack when it is mapped again, so without a window
+    // manager a window shown a second time would open behind the others: it is raised.
     window.frame().raise();
     window.frame().activateWindow();
 }
@@ -390,14 +386,14 @@ void focusPrinter(NativeWindow& window) {
 
 bool controlShown(const NativeControl& control) { return control.widget->isVisibleTo(control.widget->parentWidget()); }
 
-void setControlVisible(NativeControl& control, bool visible) {
-    QWidget* widget = control.widget;
-    if (!visible && widget->window()->focusWidget() == widget) {
-        if (NativeControl* next = control.window->controls().nextVisible(control, controlShown)) next->widget->setFocus(Qt::TabFocusReason);
-        else control.window->frame().setFocus(Qt::TabFocusReason);
-    }
-    widget->setVisible(visible);
+void showControl(NativeControl& control, bool visible) { control.widget->setVisible(visible); }
+// Qt keeps a window's focus widget while the window is inactive and gives it back on activation.
+bool controlHasFocus(const NativeControl& control) { return control.widget->window()->focusWidget() == control.widget; }
+void focusControl(NativeWindow& window, NativeControl* control) {
+    if (control != nullptr) control->widget->setFocus(Qt::TabFocusReason);
+    else window.frame().setFocus(Qt::TabFocusReason);
 }
+WindowCore& coreOf(const NativeControl& control) { return control.window->core(); }
 
 std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
     return std::unique_ptr<NativeWindow, NativeWindowDeleter>(new NativeWindow(spec, core));
@@ -422,7 +418,6 @@ void Button::onClick(std::function<void()> handler) {
     QObject::connect(&as<QPushButton>(control_), &QPushButton::clicked, control_->widget,
                      [handler = std::move(handler)] { runHandler(handler); });
 }
-void Button::focus() { control_->widget->setFocus(Qt::OtherFocusReason); }
 
 void List::append(std::string_view text) { as<QListWidget>(control_).addItem(qtText(text)); }
 void List::clear() { as<QListWidget>(control_).clear(); }

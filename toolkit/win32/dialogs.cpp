@@ -74,6 +74,7 @@ private:
 constexpr WORD kAnswer = 100;
 
 struct InputState {
+    int limit = 0;
     std::wstring answer;
 };
 
@@ -81,8 +82,8 @@ INT_PTR CALLBACK inputProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        // The same limit as the game's text box: a huge paste must not freeze the greeting.
-        SendDlgItemMessageW(dialog, kAnswer, EM_SETLIMITTEXT, kTextBoxLimit, 0);
+        SendDlgItemMessageW(dialog, kAnswer, EM_SETLIMITTEXT,
+                            static_cast<WPARAM>(reinterpret_cast<const InputState*>(lParam)->limit), 0);
         return TRUE;  // the focus goes to the first control that takes it: the answer box
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -107,7 +108,7 @@ void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon
     MessageBoxW(owner(), toWide(prompt).c_str(), toWide(title).c_str(), type);
 }
 
-std::string showInputBox(const std::string& prompt, const std::string& title) {
+std::string showInputBox(const std::string& prompt, const std::string& title, int limit) {
     useCommonControls();
     // Dialog units: the prompt above an answer box as wide as the box, OK and Cancel beside.
     DialogTemplate layout(toWide(title), 260, 70);
@@ -115,7 +116,7 @@ std::string showInputBox(const std::string& prompt, const std::string& title) {
     layout.add(L"EDIT", L"", kAnswer, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 48, 246, 14);
     layout.add(L"BUTTON", L"OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 203, 7, 50, 14);
     layout.add(L"BUTTON", L"Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 203, 25, 50, 14);
-    InputState state;
+    InputState state{.limit = limit, .answer = {}};
     const INT_PTR closed = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), layout.get(), owner(), inputProc,
                                                    reinterpret_cast<LPARAM>(&state));
     return closed == IDOK ? toUtf8(state.answer) : std::string();

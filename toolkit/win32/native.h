@@ -73,6 +73,7 @@ public:
     NativeWindow& operator=(const NativeWindow&) = delete;
 
     const ControlTable& controls() const { return core_.controls; }
+    WindowCore& core() { return core_; }
     const std::string& name() const { return core_.controls.windowName(); }
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -119,6 +120,12 @@ private:
     // What a text box reports after it cut a paste: its notice stays up, as no typing did it.
     void textBoxChanged(NativeControl& box);
 
+    // The frame's messages. A menu item's command comes from no control.
+    void onCommand(int id, int code, bool fromControl);
+    LRESULT onColourStatic(HDC dc, HWND control);
+    void onSize(int width, int height);
+    void onDpiChanged(int dpi, const RECT& suggested);
+    void onActivate(bool active);
 
     // Fonts for the controls and the printed lines at the window's dots per inch.
     void makeFonts();

@@ -522,85 +522,86 @@ void NativeWindow::paintLines(HDC dc) {
     SelectObject(dc, old);
 }
 
+// One method a message, as the window procedure's cases.
 LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        const int code = HIWORD(wParam);
-        if (id == IDOK || id == IDCANCEL) return 0;  // Enter and Esc do nothing: no default button
-        for (const auto& entry : core_.controls.entries()) {
-            NativeControl* control = entry.control;
-            if (control->id != id) continue;
-            const bool textBox = !entry.menuItem && entry.kind == ControlKind::TextBox;
-            if (entry.menuItem && lParam == 0 && control->clicked) runHandler(control->clicked);
-            else if (!entry.menuItem && entry.kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
-                runHandler(control->clicked);
-            else if (textBox && code == EN_MAXTEXT) {
-                // The change that follows is the cut paste's own.
-                cutPending_ = true;
-                PostMessageW(hwnd, kCutSettled, 0, 0);
-                showCutNotice(control->hwnd);
-            } else if (textBox && code == EN_CHANGE) {
-                textBoxChanged(*control);
-            } else if (textBox && code == EN_KILLFOCUS) {
-                hideCutNotice();
-            }
-            return 0;
-        }
-        return 0;
-    }
-    case WM_CTLCOLORSTATIC: {
-        // Labels, and the printer: a read-only text control asks as a label does.
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        for (auto& control : owned_)
-            if (control->hwnd == reinterpret_cast<HWND>(lParam) && control->colour != nullptr)
-                SetTextColor(dc, RGB(control->colour->red, control->colour->green, control->colour->blue));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    case WM_SIZE:
-        // Wrapped lines take other rows at another width.
-        MoveWindow(printer_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        core_.printed.forgetRows();
-        showRows();
-        return 0;
-    case WM_DPICHANGED: {
-        // Moved to a monitor of other dots per inch: the window takes the rectangle Windows
-        // suggests, and everything in it goes back to its twips, in fonts made for them.
-        dpi_ = HIWORD(wParam);
-        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        makeFonts();
-        placeControls();
-        fitClientArea();
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    }
-    case WM_ACTIVATE:
-        // As a dialog does: the control that had the focus gets it back when the window does.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (HWND focus = GetFocus(); focus != nullptr && IsChild(hwnd, focus)) lastFocus_ = focus;
-            return 0;
-        }
-        windowUsed(core_);
-        restoreFocus();
-        return 0;
+    case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam), lParam != 0); return 0;
+    case WM_CTLCOLORSTATIC: return onColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SIZE: onSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_DPICHANGED: onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_ACTIVATE: onActivate(LOWORD(wParam) != WA_INACTIVE); return 0;
     case WM_TIMER:
         if (wParam == kCutNoticeTimer) hideCutNotice();
         return 0;
-    case kCutSettled:
-        cutPending_ = false;
-        return 0;
+    case kCutSettled: cutPending_ = false; return 0;
     case WM_SHOWWINDOW:
         if (wParam == FALSE) hideCutNotice();
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    case WM_CLOSE:
-        frameClosed(core_, frameClose);
-        return 0;
+    case WM_CLOSE: frameClosed(core_, frameClose); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+}
+
+void NativeWindow::onCommand(int id, int code, bool fromControl) {
+    if (id == IDOK || id == IDCANCEL) return;  // Enter and Esc do nothing: no default button
+    for (const auto& entry : core_.controls.entries()) {
+        NativeControl* control = entry.control;
+        if (control->id != id) continue;
+        const bool textBox = !entry.menuItem && entry.kind == ControlKind::TextBox;
+        if (entry.menuItem && !fromControl && control->clicked) runHandler(control->clicked);
+        else if (!entry.menuItem && entry.kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
+            runHandler(control->clicked);
+        else if (textBox && code == EN_MAXTEXT) {
+            // The change that follows is the cut paste's own.
+            cutPending_ = true;
+            PostMessageW(hwnd, kCutSettled, 0, 0);
+            showCutNotice(control->hwnd);
+        } else if (textBox && code == EN_CHANGE) {
+            textBoxChanged(*control);
+        } else if (textBox && code == EN_KILLFOCUS) {
+            hideCutNotice();
+        }
+        return;
+    }
+}
+
+LRESULT NativeWindow::onColourStatic(HDC dc, HWND control) {
+    // Labels, and the printer: a read-only text control asks as a label does.
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    for (auto& owned : owned_)
+        if (owned->hwnd == control && owned->colour != nullptr)
+            SetTextColor(dc, RGB(owned->colour->red, owned->colour->green, owned->colour->blue));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void NativeWindow::onSize(int width, int height) {
+    // Wrapped lines take other rows at another width.
+    MoveWindow(printer_, 0, 0, width, height, TRUE);
+    core_.printed.forgetRows();
+    showRows();
+}
+
+void NativeWindow::onDpiChanged(int dpi, const RECT& suggested) {
+    // Moved to a monitor of other dots per inch: the window takes the rectangle Windows
+    // suggests, and everything in it goes back to its twips, in fonts made for them.
+    dpi_ = dpi;
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    makeFonts();
+    placeControls();
+    fitClientArea();
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void NativeWindow::onActivate(bool active) {
+    // As a dialog does: the control that had the focus gets it back when the window does.
+    if (!active) {
+        if (HWND focus = GetFocus(); focus != nullptr && IsChild(hwnd, focus)) lastFocus_ = focus;
+        return;
+    }
+    windowUsed(core_);
+    restoreFocus();
 }
 
 void showPrintedRows(NativeWindow& window) { window.showRows(); }
@@ -618,10 +619,8 @@ void focusPrinter(NativeWindow& window) {
 }
 
 void showWindow(NativeWindow& window) {
-    HWND hwnd = window.hwnd;
-    ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
-    activateWindow(window);
-    UpdateWindow(hwnd);
+    ShowWindow(window.hwnd, IsIconic(window.hwnd) ? SW_RESTORE : SW_SHOW);
+    UpdateWindow(window.hwnd);  // painted at once, not after whatever the program does next
 }
 
 void hideWindow(NativeWindow& window) { ShowWindow(window.hwnd, SW_HIDE); }
@@ -629,8 +628,7 @@ bool windowVisible(const NativeWindow& window) { return IsWindowVisible(window.h
 bool windowActive(const NativeWindow& window) { return GetActiveWindow() == window.hwnd; }
 
 void activateWindow(NativeWindow& window) {
-    // Shown again, or already on screen behind another window: either way it comes to the
-    // front. Its activation gives the focus back to the control that had it.
+    // Its activation gives the focus back to the control that had it.
     SetWindowPos(window.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(window.hwnd);
     // Already the active window, it had no activation to give the focus back with.
@@ -639,17 +637,18 @@ void activateWindow(NativeWindow& window) {
 
 bool controlShown(const NativeControl& control) { return styleVisible(control.hwnd); }
 
-void setControlVisible(NativeControl& control, bool visible) {
-    NativeWindow& window = *control.window;
-    const bool focused = GetFocus() == control.hwnd || (GetActiveWindow() != window.hwnd && window.rememberedFocus() == control.hwnd);
-    if (!visible && focused) {
-        NativeControl* next = window.controls().nextVisible(control, controlShown);
-        HWND target = next != nullptr ? next->hwnd : window.hwnd;
-        if (GetActiveWindow() == window.hwnd) SetFocus(target);
-        else window.rememberFocus(target);
-    }
-    ShowWindow(control.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+void showControl(NativeControl& control, bool visible) { ShowWindow(control.hwnd, visible ? SW_SHOWNA : SW_HIDE); }
+
+bool controlHasFocus(const NativeControl& control) {
+    const NativeWindow& window = *control.window;
+    return GetFocus() == control.hwnd || (GetActiveWindow() != window.hwnd && window.rememberedFocus() == control.hwnd);
 }
+
+void focusControl(NativeWindow& window, NativeControl* control) {
+    focusOrRemember(window, control != nullptr ? control->hwnd : window.hwnd);
+}
+
+WindowCore& coreOf(const NativeControl& control) { return control.window->core(); }
 
 std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
     return std::unique_ptr<NativeWindow, NativeWindowDeleter>(new NativeWindow(spec, core));
@@ -665,7 +664,6 @@ using detail::styleVisible;
 using detail::windowText;
 
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
-void Button::focus() { detail::focusOrRemember(*control_->window, control_->hwnd); }
 
 void List::append(std::string_view text) {
     const std::wstring item = toWide(text);
