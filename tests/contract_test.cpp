@@ -52,6 +52,10 @@ TEST(Contract, ANameTheTableLacksFailsLoudly) {
     EXPECT_THROW(window.menuItem("Quit"), std::logic_error);
     constexpr const char* badOrder[] = {"cmdGo", "cmdNowhere"};
     EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, kControls, badOrder}), std::logic_error);
+    constexpr ControlSpec namesNothing[] = {
+        {.name = "lblName", .kind = ControlKind::Label, .caption = "Name", .place = {0, 0, 900, 300}, .names = "txtNowhere"},
+    };
+    EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, namesNothing, {}}), std::logic_error);
 }
 
 TEST(Contract, ButtonsClickOnceAndHiddenOnesTakeNoClick) {

@@ -94,6 +94,23 @@ void windowUsed(WindowCore& core) {
     usedOrder().push_back(&core);
 }
 
+void buildControls(WindowCore& core, NativeWindow& window, const WindowSpec& spec) {
+    core.controls.add(kPrintedLines, ControlKind::Document, printerControl(window));
+    for (const auto& row : spec.controls) core.controls.add(row.name, row.kind, makeControl(window, row, spokenName(row, spec)));
+    for (const auto& row : spec.controls) {
+        if (row.kind != ControlKind::Label || row.names[0] == '\0') continue;
+        const ControlEntry* named = core.controls.find(row.names);
+        if (named == nullptr || named->menuItem)
+            throw std::logic_error("window " + core.controls.windowName() + " has no control " + row.names + " for label " +
+                                   row.name + " to name");
+        relateLabel(core.controls.control(row.name, ControlKind::Label), *named->control);
+    }
+    for (std::size_t menu = 0; menu < spec.menus.size(); ++menu)
+        for (const auto& item : spec.menus[menu].items) core.controls.addMenuItem(item.name, makeMenuItem(window, menu, item));
+    core.controls.setTabOrder(spec.tabOrder);
+    controlsBuilt(window, core.controls.tabOrder());
+}
+
 void setControlVisible(NativeControl& control, bool visible) {
     if (!visible && controlHasFocus(control)) {
         WindowCore& core = coreOf(control);
@@ -113,6 +130,7 @@ void frameClosed(WindowCore& core, FrameClose how) {
 
 Window::Window(const WindowSpec& spec)
     : core_(std::make_unique<detail::WindowCore>(spec, *this)), native_(detail::makeNativeWindow(spec, *core_)) {
+    detail::buildControls(*core_, *native_, spec);
     core_->printed.onChange([this] { printedLinesChanged(); });
 }
 

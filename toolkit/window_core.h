@@ -102,6 +102,22 @@ bool controlHasFocus(const NativeControl& control);
 void focusControl(NativeWindow& window, NativeControl* control);
 WindowCore& coreOf(const NativeControl& control);
 
+// A window is built from its table in the same steps on every backend (buildControls, in the
+// shared half): the printed lines' control, each row's control in table order, the labels'
+// relations, each menu's items, the tab order; then the backend finishes (fonts, focus).
+void buildControls(WindowCore& core, NativeWindow& window, const WindowSpec& spec);
+// The window's printed lines, which the backend made with the window.
+NativeControl& printerControl(NativeWindow& window);
+// The row's control, named for assistive tools as given.
+NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName);
+// Tells assistive tools that the label names the control.
+void relateLabel(NativeControl& label, NativeControl& named);
+// An item at the end of the window's menu `menu` (its index in the table).
+NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item);
+// Every control is made and the tab order checked: the backend applies it, and the first
+// control in it is the one with the focus when the window first opens.
+void controlsBuilt(NativeWindow& window, const std::vector<NativeControl*>& tabOrder);
+
 // The player closed the window through its frame: what its table says that does.
 void frameClosed(WindowCore& core, FrameClose how);
 

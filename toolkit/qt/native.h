@@ -120,6 +120,9 @@ public:
     const ControlTable& controls() const { return core_.controls; }
     WindowCore& core() { return core_; }
     const std::string& name() const { return core_.controls.windowName(); }
+    // A new control of the window, kept as long as the window; the printed lines' first.
+    NativeControl& adopt();
+    const std::vector<std::unique_ptr<NativeControl>>& owned() const { return owned_; }
 
 private:
     WindowCore& core_;

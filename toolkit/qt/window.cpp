@@ -111,7 +111,7 @@ QFont labelFont(const FontSpec& spec) {
     return font;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget& parent) {
+QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
     const auto caption = QString::fromUtf8(spec.caption);
     switch (spec.kind) {
     case ControlKind::Button: {
@@ -319,48 +319,49 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     : core_(core),
       frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); },
                                       [this, how = spec.frameClose] { frameClosed(core_, how); })) {
-    auto& printer = *owned_.emplace_back(std::make_unique<NativeControl>());
-    printer.window = this;
-    printer.widget = &client().printer();
-    core_.controls.add(kPrintedLines, ControlKind::Document, printer);
-    for (const auto& row : spec.controls) {
-        QWidget* widget = makeControl(row, client());
-        widget->setObjectName(QString::fromLatin1(row.name));
-        widget->setGeometry(qtRect(row.place.toPixels()));
-        if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
-        // A label is spoken as the text it shows, which changes; what it is for is its description.
-        if (row.kind == ControlKind::Label) {
-            if (row.accessibleName[0] != '\0') widget->setAccessibleDescription(QString::fromUtf8(row.accessibleName));
-        } else {
-            widget->setAccessibleName(qtText(spokenName(row, spec)));
-        }
-        widget->setVisible(row.visible && !(row.announces && row.caption[0] == '\0'));
-        auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
-        control.window = this;
-        control.widget = widget;
-        core_.controls.add(row.name, row.kind, control);
+    adopt().widget = &client().printer();
+}
+
+NativeControl& NativeWindow::adopt() {
+    auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
+    control.window = this;
+    return control;
+}
+
+NativeControl& printerControl(NativeWindow& window) { return *window.owned().front(); }
+
+NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName) {
+    QWidget* widget = makeWidget(row, window.client());
+    widget->setObjectName(QString::fromLatin1(row.name));
+    widget->setGeometry(qtRect(row.place.toPixels()));
+    if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
+    // A label is spoken as the text it shows, which changes; what it is for is its description.
+    if (row.kind == ControlKind::Label) {
+        if (row.accessibleName[0] != '\0') widget->setAccessibleDescription(QString::fromUtf8(row.accessibleName));
+    } else {
+        widget->setAccessibleName(qtText(spokenName));
     }
-    // A label that names a control is its buddy: assistive tools relate the two.
-    for (const auto& row : spec.controls) {
-        if (row.kind != ControlKind::Label || row.names[0] == '\0') continue;
-        static_cast<QLabel*>(core_.controls.control(row.name, ControlKind::Label).widget)
-            ->setBuddy(core_.controls.find(row.names)->control->widget);
-    }
-    for (const auto& menuSpec : spec.menus) {
-        QMenu* menu = frame_->menuBar()->findChild<QMenu*>(QString::fromLatin1(menuSpec.name));
-        for (const auto& item : menuSpec.items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-            action->setObjectName(QString::fromLatin1(item.name));
-            auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
-            control.window = this;
-            control.action = action;
-            core_.controls.addMenuItem(item.name, control);
-        }
-    }
-    core_.controls.setTabOrder(spec.tabOrder);
-    const auto& order = core_.controls.tabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
-    if (!order.empty()) order.front()->widget->setFocus();
+    widget->setVisible(row.visible && !(row.announces && row.caption[0] == '\0'));
+    NativeControl& control = window.adopt();
+    control.widget = widget;
+    return control;
+}
+
+// A label that names a control is its buddy: assistive tools relate the two.
+void relateLabel(NativeControl& label, NativeControl& named) { static_cast<QLabel*>(label.widget)->setBuddy(named.widget); }
+
+NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item) {
+    QMenu* shown = window.frame().menuBar()->actions().at(static_cast<qsizetype>(menu))->menu();
+    QAction* action = shown->addAction(QString::fromUtf8(item.caption));
+    action->setObjectName(QString::fromLatin1(item.name));
+    NativeControl& control = window.adopt();
+    control.action = action;
+    return control;
+}
+
+void controlsBuilt(NativeWindow&, const std::vector<NativeControl*>& tabOrder) {
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1]->widget, tabOrder[i]->widget);
+    if (!tabOrder.empty()) tabOrder.front()->widget->setFocus();
 }
 
 void showWindow(NativeWindow& window) { window.frame().show(); }

@@ -113,8 +113,14 @@ public:
     // Every window of the program, for ending it and for the test driver.
     static std::vector<NativeWindow*>& all();
 
+    // A new control of the window, kept as long as the window; the printed lines' first.
+    NativeControl& adopt();
+    NativeControl& printerControl() { return *owned_.front(); }
+    NativeControl& makeControl(const ControlSpec& row, const std::string& spokenName);
+    NativeControl& makeMenuItem(std::size_t menu, const MenuItemSpec& item);
+    void controlsBuilt(const std::vector<NativeControl*>& tabOrder);
+
 private:
-    void buildControls(const WindowSpec& spec);
     void showCutNotice(HWND box);
     void hideCutNotice();
     // What a text box reports after it cut a paste: its notice stays up, as no typing did it.
@@ -139,6 +145,8 @@ private:
     WNDPROC printerProc_ = nullptr;  // the text control's own
     std::wstring printerName_;
     HWND lastFocus_ = nullptr;
+    int nextId_ = 0;      // the next control's command id
+    int nextMenuId_ = 0;  // the next menu item's
     TwipsRect clientArea_;
     int dpi_;
     HFONT font_ = nullptr;

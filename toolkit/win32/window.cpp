@@ -212,18 +212,13 @@ std::vector<NativeWindow*>& NativeWindow::all() {
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     : hasMenu(!spec.menus.empty()), frameClose(spec.frameClose), core_(core), dpi_(systemDpi()) {
     registerFrameClass();
+    nextId_ = kFirstControlId;
+    nextMenuId_ = kFirstMenuId;
+    // The menus are empty until the shared half adds their items.
     HMENU bar = nullptr;
-    int nextMenuId = kFirstMenuId;
     for (const auto& menuSpec : spec.menus) {
         if (bar == nullptr) bar = CreateMenu();
-        HMENU menu = CreatePopupMenu();
-        for (const auto& item : menuSpec.items) {
-            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(nextMenuId), toWide(item.caption).c_str());
-            auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
-            control.id = nextMenuId++;
-            core_.controls.addMenuItem(item.name, control);
-        }
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), toWide(menuSpec.caption).c_str());
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), toWide(menuSpec.caption).c_str());
     }
 
     // The client area lies at the given place; frame, caption and menu bar lie outside it. Its
@@ -243,81 +238,92 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     SetWindowLongPtrW(printer_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     printerProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(printer_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(printerProc)));
     printerName_ = toWide(printerName(spec));
-    auto& printer = *owned_.emplace_back(std::make_unique<NativeControl>());
-    printer.window = this;
-    printer.hwnd = printer_;
-    core_.controls.add(kPrintedLines, ControlKind::Document, printer);
+    adopt().hwnd = printer_;
     // On a monitor of its own dots per inch, the window is sized for them.
     dpi_ = dpiOf(hwnd);
     fitClientArea();
     RECT area{};
     GetClientRect(hwnd, &area);
     MoveWindow(printer_, 0, 0, area.right, area.bottom, FALSE);
-    try {
-        buildControls(spec);
-    } catch (...) {
-        // A bad table: nothing of the window may stay behind.
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd);
-        for (HFONT made : ownFonts_) DeleteObject(made);
-        throw;
-    }
-    all().push_back(this);
-}
-
-void NativeWindow::buildControls(const WindowSpec& spec) {
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
-    int nextId = kFirstControlId;
-    for (const auto& row : spec.controls) {
-        const PixelRect place{pixels(row.place.left), pixels(row.place.top), pixels(row.place.width),
-                              pixels(row.place.height)};
-        const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
-        auto control = std::make_unique<NativeControl>();
-        control->window = this;
-        control->id = nextId++;
-        control->colour = row.colour;
-        control->wraps = row.wraps;
-        control->announces = row.announces;
-        control->accessibleName = spokenName(row, spec);
-        control->place = row.place;
-        control->font = row.font;
-        control->hwnd = CreateWindowExW(exControl, classOf(row.kind), toWide(row.caption).c_str(), styleOf(row), place.left,
-                                        place.top, place.width, place.height, hwnd,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
-        if (control->hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
-        if (row.kind == ControlKind::TextBox) {
-            SendMessageW(control->hwnd, EM_SETLIMITTEXT, kTextBoxLimit, 0);
-            SetWindowLongPtrW(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
-            control->systemProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(textBoxProc)));
-        }
-        // Lists have no caption of their own; their window text is what screen readers name them by.
-        if (row.kind == ControlKind::List) SetWindowTextW(control->hwnd, toWide(control->accessibleName).c_str());
-        if (row.tooltip[0] != '\0' && tooltips_ != nullptr) {
-            TTTOOLINFOW tool = toolOf(hwnd, reinterpret_cast<UINT_PTR>(control->hwnd));
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            std::wstring tip = toWide(row.tooltip);
-            tool.lpszText = tip.data();
-            SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
-        core_.controls.add(row.name, row.kind, *control);
-        owned_.push_back(std::move(control));
+    all().push_back(this);
+}
+
+NativeControl& NativeWindow::adopt() {
+    auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
+    control.window = this;
+    return control;
+}
+
+NativeControl& printerControl(NativeWindow& window) { return window.printerControl(); }
+
+NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName) {
+    return window.makeControl(row, spokenName);
+}
+
+NativeControl& NativeWindow::makeControl(const ControlSpec& row, const std::string& spokenName) {
+    const PixelRect place{pixels(row.place.left), pixels(row.place.top), pixels(row.place.width), pixels(row.place.height)};
+    const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
+    NativeControl& control = adopt();
+    control.id = nextId_++;
+    control.colour = row.colour;
+    control.wraps = row.wraps;
+    control.announces = row.announces;
+    control.accessibleName = spokenName;
+    control.place = row.place;
+    control.font = row.font;
+    control.hwnd = CreateWindowExW(exControl, classOf(row.kind), toWide(row.caption).c_str(), styleOf(row), place.left,
+                                   place.top, place.width, place.height, hwnd,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
+    if (control.hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
+    if (row.kind == ControlKind::TextBox) {
+        SendMessageW(control.hwnd, EM_SETLIMITTEXT, kTextBoxLimit, 0);
+        SetWindowLongPtrW(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+        control.systemProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(textBoxProc)));
     }
+    // Lists have no caption of their own; their window text is what screen readers name them by.
+    if (row.kind == ControlKind::List) SetWindowTextW(control.hwnd, toWide(control.accessibleName).c_str());
+    if (row.tooltip[0] != '\0' && tooltips_ != nullptr) {
+        TTTOOLINFOW tool = toolOf(hwnd, reinterpret_cast<UINT_PTR>(control.hwnd));
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        std::wstring tip = toWide(row.tooltip);
+        tool.lpszText = tip.data();
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    return control;
+}
 
+// A text box is named by its label through its own accessible name (the label's caption), which
+// is what Windows' screen readers read: there is nothing more to relate.
+void relateLabel(NativeControl&, NativeControl&) {}
+
+NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item) {
+    return window.makeMenuItem(menu, item);
+}
+
+NativeControl& NativeWindow::makeMenuItem(std::size_t menu, const MenuItemSpec& item) {
+    NativeControl& control = adopt();
+    control.id = nextMenuId_++;
+    AppendMenuW(GetSubMenu(GetMenu(hwnd), static_cast<int>(menu)), MF_STRING, static_cast<UINT_PTR>(control.id),
+                toWide(item.caption).c_str());
+    return control;
+}
+
+void controlsBuilt(NativeWindow& window, const std::vector<NativeControl*>& tabOrder) { window.controlsBuilt(tabOrder); }
+
+void NativeWindow::controlsBuilt(const std::vector<NativeControl*>& tabOrder) {
     makeFonts();
-
-    // Tab order is the order of the children: put them in the declared order.
+    // The children in tab order, the printer beneath them all.
     HWND previous = HWND_TOP;
-    core_.controls.setTabOrder(spec.tabOrder);
-    const auto& order = core_.controls.tabOrder();
-    for (NativeControl* control : order) {
+    for (NativeControl* control : tabOrder) {
         SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control->hwnd;
     }
     SetWindowPos(printer_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (!order.empty()) lastFocus_ = order.front()->hwnd;
+    if (!tabOrder.empty()) lastFocus_ = tabOrder.front()->hwnd;
 }
 
 // A balloon of the window's own, tracked under the box, rather than the edit control's
