@@ -37,6 +37,16 @@ NativeControl& ControlTable::control(std::string_view name, ControlKind kind) co
     return *found->control;
 }
 
+const ControlEntry* ControlTable::findControl(std::string_view name) const {
+    const ControlEntry* found = find(name);
+    return found == nullptr || found->menuItem ? nullptr : found;
+}
+
+NativeControl& ControlTable::anyControl(std::string_view name) const {
+    if (const ControlEntry* found = findControl(name)) return *found->control;
+    throw std::logic_error("window " + windowName_ + " has no control " + std::string(name));
+}
+
 NativeControl& ControlTable::menuItem(std::string_view name) const {
     const ControlEntry* found = find(name);
     if (found == nullptr || !found->menuItem)

@@ -40,6 +40,10 @@ public:
     // The control of that name and kind; throws std::logic_error for any other name or kind.
     NativeControl& control(std::string_view name, ControlKind kind) const;
     NativeControl& menuItem(std::string_view name) const;
+    // A control (no menu item) of that name whatever its kind, for the test drivers: nullptr
+    // when there is none, or std::logic_error from anyControl.
+    const ControlEntry* findControl(std::string_view name) const;
+    NativeControl& anyControl(std::string_view name) const;
     const std::vector<NativeControl*>& tabOrder() const { return tabOrder_; }
     // Where Tab (or, going back, Shift+Tab) takes the focus from `from`: the next (previous)
     // control in tab order that is visible, going round. From a control outside the tab order

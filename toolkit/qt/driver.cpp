@@ -21,20 +21,13 @@ namespace korvax::toolkit::testing {
 
 namespace {
 
-using detail::ControlEntry;
-
 // The widget of a control (not a menu item), or nullptr.
 QWidget* findWidget(Window& window, std::string_view name) {
-    const ControlEntry* found = window.core().controls.find(name);
-    return found == nullptr || found->menuItem ? nullptr : found->control->widget;
+    const auto* found = window.core().controls.findControl(name);
+    return found == nullptr ? nullptr : found->control->widget;
 }
 
-QWidget& widget(Window& window, std::string_view name) {
-    QWidget* found = findWidget(window, name);
-    if (found == nullptr)
-        throw std::logic_error("window " + window.core().controls.windowName() + " has no control " + std::string(name));
-    return *found;
-}
+QWidget& widget(Window& window, std::string_view name) { return *window.core().controls.anyControl(name).widget; }
 
 template <class T>
 T& widgetAs(Window& window, std::string_view name) {
@@ -108,15 +101,6 @@ std::vector<std::string> items(Window& window, std::string_view name) {
     std::vector<std::string> texts;
     for (int i = 0; i < list.count(); ++i) texts.push_back(utf8(list.item(i)->text()));
     return texts;
-}
-
-std::vector<std::string> visibleControls(Window& window) {
-    std::vector<std::string> names;
-    auto& client = window.native().client();
-    for (const auto& entry : window.core().controls.entries())
-        if (!entry.menuItem && entry.control->widget->isVisibleTo(&client)) names.push_back(entry.name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string caption(Window& window) { return utf8(window.native().frame().windowTitle()); }

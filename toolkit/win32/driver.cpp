@@ -23,22 +23,9 @@ namespace {
 void settleAll();
 
 using detail::listRow;
-using detail::styleVisible;
 using detail::windowText;
 
-// A control (not a menu item) of that name, whatever its kind, or nullptr.
-const detail::ControlEntry* findControl(Window& window, std::string_view name) {
-    const auto* found = window.core().controls.find(name);
-    return found == nullptr || found->menuItem ? nullptr : found;
-}
-
-NativeControl& control(Window& window, std::string_view name) {
-    const auto* found = findControl(window, name);
-    if (found == nullptr)
-        throw std::logic_error("window " + window.native().name() + " has no control " + std::string(name));
-    return *found->control;
-}
-
+NativeControl& control(Window& window, std::string_view name) { return window.core().controls.anyControl(name); }
 HWND hwndOf(Window& window, std::string_view name) { return control(window, name).hwnd; }
 
 // The text a tooltip control holds for one of its tools; empty for a tool it does not have.
@@ -122,7 +109,7 @@ std::function<void()>& pendingAction() {
 }  // namespace
 
 bool click(Window& window, std::string_view name) {
-    const auto* found = findControl(window, name);
+    const auto* found = window.core().controls.findControl(name);
     if (found == nullptr || found->kind != ControlKind::Button) return false;
     HWND button = found->control->hwnd;
     if (!IsWindowVisible(button) || !IsWindowEnabled(button)) return false;
@@ -178,14 +165,6 @@ std::vector<std::string> items(Window& window, std::string_view name) {
     const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) texts.push_back(toUtf8(listRow(list, static_cast<int>(i))));
     return texts;
-}
-
-std::vector<std::string> visibleControls(Window& window) {
-    std::vector<std::string> names;
-    for (const auto& entry : window.core().controls.entries())
-        if (!entry.menuItem && styleVisible(entry.control->hwnd)) names.push_back(entry.name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string caption(Window& window) { return toUtf8(windowText(window.native().hwnd)); }
@@ -367,7 +346,7 @@ bool hasIcon(Window& window) {
 }
 
 bool captionFits(Window& window, std::string_view name) {
-    const auto* entry = findControl(window, name);
+    const auto* entry = window.core().controls.findControl(name);
     if (entry == nullptr) throw std::logic_error("no control " + std::string(name));
     if (entry->kind != ControlKind::Button && entry->kind != ControlKind::Label) return true;
     const NativeControl& each = *entry->control;
