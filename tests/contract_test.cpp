@@ -124,6 +124,48 @@ TEST(Contract, AHiddenWindowLeavesTheFocusToTheWindowUsedBefore) {
     EXPECT_EQ(drive::focused(), "frmOther/lstItems");
 }
 
+// The player has gone to another program: a game window hidden meanwhile (a timer, a box
+// answered) leaves the other program in front and does not pull the game over it.
+TEST(Contract, AWindowHiddenWhileAnotherProgramHasTheFocusLeavesItThere) {
+    constexpr WindowSpec kOther{.name = "frmOther", .caption = "Other window", .clientArea = {3000, 3000, 4500, 3600},
+                                .controls = kControls, .tabOrder = kTabOrder};
+    Window first(kPlain);
+    Window second(kOther);
+    first.show();
+    second.show();
+    ASSERT_TRUE(drive::waitUntilActive(second));
+    ASSERT_TRUE(drive::activateOtherProgram());
+    second.hide();
+    EXPECT_TRUE(drive::otherProgramActive());
+    EXPECT_EQ(drive::focused(), "");
+    first.hide();
+    EXPECT_TRUE(drive::otherProgramActive());
+    drive::closeOtherProgram();
+}
+
+// What a label shows is text, never markup: a player's show name with tags in it reads as typed.
+TEST(Contract, LabelsShowTheirTextAsPlainText) {
+    constexpr ControlSpec kLabels[] = {
+        {.name = "lblPlain", .kind = ControlKind::Label, .place = {120, 120, 3000, 300}},
+        {.name = "lblWraps", .kind = ControlKind::Label, .place = {120, 600, 3000, 600}, .wraps = true},
+        {.name = "lblNews", .kind = ControlKind::Label, .place = {120, 1440, 3000, 600}, .accessibleName = "News",
+         .wraps = true, .announces = true},
+    };
+    Window window({"frmLabels", "Labels", {1500, 1500, 4500, 3600}, kLabels, {}});
+    window.show();
+    ASSERT_TRUE(drive::waitUntilExposed(window));
+    // As markup these show nothing at all; as text, every character.
+    const std::string markup = "<b></b><i></i>";
+    for (const auto* name : {"lblPlain", "lblWraps", "lblNews"}) {
+        window.label(name).setText(markup);
+        drive::settle();
+        EXPECT_EQ(drive::text(window, name), markup) << name;
+        const auto place = drive::place(window, name);
+        EXPECT_TRUE(drive::picture(window).inked(place, drive::background(window))) << name << " shows nothing";
+    }
+    EXPECT_EQ(drive::accessibleName(window, "lblPlain"), markup);
+}
+
 // With nothing picked a list has no current row: the first Down picks the first row. A pick
 // made by key is kept when the focus comes back, and the next Down goes on from it.
 TEST(Contract, TheFirstDownInAListWithNoPickPicksTheFirstRow) {

@@ -528,3 +528,83 @@ TEST_F(FrontOffice, AScreenReaderReadsEveryTextTheGamePrints) {
     EXPECT_TRUE(drive::accessibleName(stories, "lblProposal").starts_with("Feud: ") ||
                 drive::accessibleName(stories, "lblProposal").starts_with("Alliance: "));
 }
+
+// Every fixed text the player reads, written out here letter by letter, against what the
+// windows show: a slip in a table of the game's own shows as a difference.
+TEST_F(FrontOffice, EveryFixedTextReadsAsWrittenHere) {
+    start();
+    ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
+    auto& generator = title->cardGenerator().get()->window();
+    auto& office = business().window();
+    ASSERT_TRUE(drive::click(office, "cmdMeeting"));
+    auto& meeting = business().meeting().get()->window();
+    auto& stories = storylines();
+
+    const struct {
+        korvax::toolkit::Window* window;
+        const char* control;
+        const char* caption;
+        const char* tooltip;
+    } controls[] = {
+        {&titleWindow(), "Label1", "Korvax Zuzizidu", ""},
+        {&titleWindow(), "cmdRun", "Run new Card", "Run a new card"},
+        {&titleWindow(), "cmdBusiness", "Korvax Business", "Open the Business menu"},
+        {&generator, "txtshowname", "Text1", "Set the name of the show"},
+        {&generator, "lblshowname", "Show Name", ""},
+        {&generator, "cmdset", "Set Match 1", "Set the match as match 1."},
+        {&generator, "cmdset2", "Set Match 2", "Set the match as match 2."},
+        {&generator, "cmdset3", "Set Match 3", "Set the match as match 3."},
+        {&generator, "cmdset4", "Set Match 4", "Set the match as match 4."},
+        {&generator, "cmdset5", "Set Match 5", "Set the match as match 5."},
+        {&generator, "cmdset6", "Set Match 6", "Set the match as match 6."},
+        {&generator, "cmdRunCard", "Run Card", "Run the card"},
+        {&generator, "cmdback", "Back to title screen", "go back to the opening screen."},
+        {&office, "cmdMeeting", "Call a meeting", "Call a meeting"},
+        {&office, "cmdStoryline", "Storyline Generator", "Open the storyline tools"},
+        {&meeting, "cmdstart", "Start Meeting", "Start meeting."},
+        {&meeting, "cmdEndMeeting", "End Meeting", "end the meeting and go back to the opening screen]"},
+        {&stories, "lblWrestler", "Wrestler", ""},
+        {&stories, "lblOpponent", "Opponent", ""},
+        {&stories, "lblKind", "Storyline", ""},
+        {&stories, "cmdStartStory", "Start storyline", "Start a storyline between the two wrestlers"},
+        {&stories, "cmdGenerate", "Generate", "Propose a storyline from the shows run since the game started"},
+        {&stories, "cmdStartProposal", "Start this storyline", "Start the proposed storyline"},
+        {&stories, "lblCurrent", "Current storylines", ""},
+        {&stories, "cmdEndStory", "End storyline", "End the selected storyline"},
+        {&stories, "lblFinished", "Finished storylines", ""},
+    };
+    for (const auto& c : controls) {
+        EXPECT_EQ(drive::text(*c.window, c.control), c.caption) << c.control;
+        EXPECT_EQ(drive::tooltip(*c.window, c.control), c.tooltip) << c.control;
+    }
+    const std::pair<korvax::toolkit::Window*, const char*> captions[] = {
+        {&titleWindow(), "Korvax Zuzizidu"}, {&generator, "Korvax Card Generator"}, {&office, "Korvax Business"},
+        {&meeting, "Meeting"}, {&stories, "Storyline Generator"}};
+    for (const auto& [window, caption] : captions) EXPECT_EQ(drive::caption(*window), caption);
+
+    const Lines roster{"Tavrik Brannoch", "Olem Pellard",   "Ulvar Crowdis",  "Vexen",         "Osmer Halvane",
+                       "Dunmar Aldrecht", "Ulvar Aldrecht", "Rulf Querrow",   "Edrik Colvane", "Wrenfold",
+                       "Garro Thundrel",  "Fenn Quistor",   "JRZ",            "Vell Brimsby",  "Nollan Driftmoor"};
+    EXPECT_EQ(drive::items(generator, "List1"), roster);
+    EXPECT_EQ(drive::items(generator, "List2"), roster);
+    Lines finishes{"the Legdrop of Ruin",   "a Hairpin Powerbomb",  "the Wayfarer Edge",
+                   "a Hornet Deathlock",    "the Rivetgun",         "a Top Rope Bulldog",
+                   "the Aldrecht Lounger",  "a One Punch Knockout", "a Figurefour Leg Lock",
+                   "a Shooting Star Press", "the Thundril Bomb",    "a Fenn Bockbuster",
+                   "a Garnet Cutter",       "the use of knuckle dusters", "the Nightfall",
+                   "by putting his opponent through a table", "by use of a chair"};
+    for (const auto& name : roster) finishes.push_back("interference from " + name);
+    finishes.push_back("by DQ");
+    EXPECT_EQ(drive::items(generator, "List4"), finishes);
+    EXPECT_EQ(drive::items(stories, "lstKind"), (Lines{"Feud", "Alliance", "Title pursuit"}));
+
+    ASSERT_TRUE(drive::click(meeting, "cmdstart"));
+    EXPECT_EQ(meeting.printedLines(),
+              (Lines{"Assistant Booker", "We need some new angles.", "", "Gravemill",
+                     "We have some new Wrestlers in the Gravemill", "", "Wendal Grisholm",
+                     "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens"}));
+
+    drive::paste(generator, "txtshowname", std::string(300, 'x'));
+    EXPECT_EQ(drive::shownTip(), "This box takes at most 250 characters; the rest was left out.");
+    EXPECT_EQ(farewellText(), "Thank you for playing Korvax Zuzizidu, visit https://hollowquill.example for future updates!");
+}

@@ -66,11 +66,16 @@ done
 wm_runs || fail "openbox did not start: $(tail -3 "$work/openbox.log")"
 
 # Orca writes its debug file in blocks; this copy writes it line by line, so each spoken text
-# can be waited for as it comes.
-sed 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' /usr/bin/orca >"$work/orca"
+# can be waited for as it comes. Orca also looks for other Orcas of the same user by name
+# (pgrep), to refuse to start beside them or, with --replace, to kill them: on a machine that
+# runs other sessions, or this test twice, those are not this session's. This copy sees only
+# itself.
+sed -e 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' \
+    -e 's/^def otherOrcas():$/def otherOrcas():\n    return []\ndef usersOrcas():/' /usr/bin/orca >"$work/orca"
 grep -q 'buffering=1' "$work/orca" || fail "this Orca opens its debug file in another way"
+grep -q '^def usersOrcas():' "$work/orca" || fail "this Orca looks for other Orcas in another way"
 mkdir -p "$work/orca-settings" "$HOME/Tendrel/korvax" "$(dirname "$spoken")"
 # Debian's own python, which has pyatspi; another one on PATH would not start Orca. The player
 # starts Orca after the game: the game must still be heard.
 /usr/bin/python3 "$here/orca_play.py" "$game" "$spoken" "$HOME" \
-    /usr/bin/python3 "$work/orca" --replace -u "$work/orca-settings" --debug-file="$work/orca.debug"
+    /usr/bin/python3 "$work/orca" -u "$work/orca-settings" --debug-file="$work/orca.debug"

@@ -155,6 +155,33 @@ void pressKey(Key key) {
 
 bool waitUntilActive(Window& window) { return QTest::qWaitForWindowActive(&window.native().frame()); }
 bool waitUntilExposed(Window& window) { return QTest::qWaitForWindowExposed(&window.native().frame()); }
+
+namespace {
+std::unique_ptr<QWidget>& otherProgram() {
+    static std::unique_ptr<QWidget> window;
+    return window;
+}
+}  // namespace
+
+bool activateOtherProgram() {
+    auto& other = otherProgram();
+    if (!other) {
+        other = std::make_unique<QWidget>();
+        other->setObjectName(QStringLiteral("otherProgram"));
+        other->setGeometry(600, 400, 200, 100);
+    }
+    other->show();
+    other->raise();
+    other->activateWindow();
+    return QTest::qWaitForWindowActive(other.get());
+}
+
+bool otherProgramActive() {
+    settle();
+    return otherProgram() && QApplication::activeWindow() == otherProgram().get();
+}
+
+void closeOtherProgram() { otherProgram().reset(); }
 void settle() { QApplication::processEvents(); }
 
 std::vector<std::string> shownWindows() {

@@ -57,6 +57,11 @@ enum class Key { Space, Enter, Down };
 // Presses the key on the control that has the focus, or on the active window.
 void pressKey(Key key);
 bool waitUntilActive(Window& window);
+// A window that is none of the game's takes the focus, as another program's does when the player
+// switches to it; true once it has it. It stays until closeOtherProgram.
+bool activateOtherProgram();
+bool otherProgramActive();
+void closeOtherProgram();
 bool waitUntilExposed(Window& window);
 // Lets the program handle what is pending (paints among it), as between two clicks.
 void settle();

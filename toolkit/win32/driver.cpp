@@ -287,6 +287,38 @@ bool waitUntilActive(Window& window) {
     return false;
 }
 
+namespace {
+HWND& otherProgram() {
+    static HWND window = nullptr;
+    return window;
+}
+}  // namespace
+
+bool activateOtherProgram() {
+    HWND& other = otherProgram();
+    if (other == nullptr)
+        other = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 400, 200, 100,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(other, SW_SHOW);
+    for (int waited = 0; waited < 2000; waited += 10) {
+        settle();
+        if (GetForegroundWindow() == other && GetActiveWindow() == other) return true;
+        SetForegroundWindow(other);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool otherProgramActive() {
+    settle();
+    return otherProgram() != nullptr && GetForegroundWindow() == otherProgram() && GetActiveWindow() == otherProgram();
+}
+
+void closeOtherProgram() {
+    if (otherProgram() != nullptr) DestroyWindow(otherProgram());
+    otherProgram() = nullptr;
+}
+
 bool waitUntilExposed(Window& window) {
     settle();
     return IsWindowVisible(window.native().hwnd) != FALSE;
