@@ -28,6 +28,8 @@ constexpr ControlSpec kControls[] = {
 };
 constexpr const char* kTabOrder[] = {"lstItems", "txtName", "cmdGo"};
 constexpr WindowSpec kPlain{"frmPlain", "Plain window", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
+constexpr WindowSpec kOther{.name = "frmOther", .caption = "Other window", .clientArea = {3000, 3000, 4500, 3600},
+                            .controls = kControls, .tabOrder = kTabOrder};
 
 constexpr MenuItemSpec kItems[] = {{"Quit", "Quit"}};
 constexpr MenuSpec kMenus[] = {{"Game", "Game", kItems}};
@@ -105,8 +107,6 @@ TEST(Contract, HidingTheFocusedControlHandsTheFocusOn) {
 // A window that hides with the focus leaves it to the window used before it, on the control
 // that had it there.
 TEST(Contract, AHiddenWindowLeavesTheFocusToTheWindowUsedBefore) {
-    constexpr WindowSpec kOther{.name = "frmOther", .caption = "Other window", .clientArea = {3000, 3000, 4500, 3600},
-                                .controls = kControls, .tabOrder = kTabOrder};
     Window first(kPlain);
     Window second(kOther);
     first.show();
@@ -127,8 +127,6 @@ TEST(Contract, AHiddenWindowLeavesTheFocusToTheWindowUsedBefore) {
 // The player has gone to another program: a game window hidden meanwhile (a timer, a box
 // answered) leaves the other program in front and does not pull the game over it.
 TEST(Contract, AWindowHiddenWhileAnotherProgramHasTheFocusLeavesItThere) {
-    constexpr WindowSpec kOther{.name = "frmOther", .caption = "Other window", .clientArea = {3000, 3000, 4500, 3600},
-                                .controls = kControls, .tabOrder = kTabOrder};
     Window first(kPlain);
     Window second(kOther);
     first.show();
