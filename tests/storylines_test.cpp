@@ -288,6 +288,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, Chapters, ::testing::ValuesIn(kChapterCases),
 
 }  // namespace
 
+// ---- What a night leaves in a pair's record: the act a later pitch recalls ("Last, on night
+// 1, ...").
+
+TEST(PairRecords, KeepWhatEachFinishDidToWhom) {
+    const struct {
+        MatchSlot match;
+        const char* a;
+        const char* b;
+        const char* act;
+    } cases[] = {
+        {{"Vexen", "Wrenfold", from("JRZ")}, "JRZ", "Wrenfold", "JRZ cost Wrenfold his match against Vexen"},
+        {{"Vexen", "Wrenfold", from("JRZ")}, "JRZ", "Vexen", "JRZ helped Vexen beat Wrenfold"},
+        {{"Vexen", "Wrenfold", kChair}, "Wrenfold", "Vexen", "Vexen beat Wrenfold with a chair"},
+        {{"Vexen", "Wrenfold", kTable}, "Vexen", "Wrenfold", "Vexen put Wrenfold through a table"},
+        {{"Vexen", "Wrenfold", kDQ}, "Vexen", "Wrenfold", "Wrenfold was disqualified against Vexen"},
+        {{"Vexen", "Wrenfold", kLounger}, "Dunmar Aldrecht", "Vexen",
+         "Vexen beat Wrenfold with the Aldrecht Lounger, the Aldrecht family's own move"},
+    };
+    for (const auto& c : cases) {
+        History history;
+        history.addNight(card({c.match}));
+        const PairRecord* record = history.record(c.a, c.b);
+        ASSERT_NE(record, nullptr) << c.act;
+        ASSERT_EQ(record->acts.size(), 1u) << c.act;
+        EXPECT_EQ(record->acts.back().text, c.act);
+        EXPECT_EQ(record->acts.back().night, 1u) << c.act;
+    }
+}
+
 // ---- A season of random cards, Generate clicked between them.
 
 // No proposal comes twice; the roster teams up no enemies and sets no partners against each
@@ -318,7 +347,15 @@ TEST(ProposalSeason, NeverRepeatsNeverContradictsTheShowsAndRunsDryTruthfully) {
             if (proposal.storyline.kind == kFeud) {
                 EXPECT_FALSE(record->partners) << season.shown();
             }
-            if (proposal.storyline.kind == kTitlePursuit) chasers.insert(proposal.storyline.first);
+            if (proposal.storyline.kind == kTitlePursuit) {
+                // The man on top is chased, never the chaser, and the pitch names each as such.
+                const auto& [kind, chaser, top] = proposal.storyline;
+                EXPECT_EQ(top, season.history.manOnTop()) << season.shown();
+                EXPECT_TRUE(proposal.pitch.starts_with(std::string(kFromTheRoster) + top + " won the last main event. " +
+                                                       chaser + " wants his spot at the top."))
+                    << season.shown();
+                chasers.insert(chaser);
+            }
         }
     }
     EXPECT_GE(chasers.size(), 5u);
