@@ -407,6 +407,34 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
                      "    Night 3: JRZ def Ulvar Crowdis by DQ", "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 }
 
+// A proposal stays until it is spent: a storyline started by hand for another pair leaves it
+// on screen, ready to start; one for its own pair spends it.
+TEST_F(StorylineGenerator, AProposalOutlivesAStartForAnotherPair) {
+    start();
+    runCard({{9, 3, 14}, {12, 3, 19}});  // JRZ def Vexen with Ulvar Crowdis's help
+    auto& w = storylines();
+    ASSERT_TRUE(drive::click(w, "cmdGenerate"));
+    const std::string proposal = drive::text(w, "lblProposal");
+    ASSERT_TRUE(proposal.starts_with("Feud: Vexen vs Ulvar Crowdis. ")) << proposal;
+
+    const auto byHand = [&](int wrestler, int opponent, int kind) {
+        drive::pick(w, "lstWrestler", wrestler);
+        drive::pick(w, "lstOpponent", opponent);
+        drive::pick(w, "lstKind", kind);
+        return drive::click(w, "cmdStartStory");
+    };
+    ASSERT_TRUE(byHand(0, 1, 0));  // Feud: Tavrik Brannoch vs Olem Pellard
+    EXPECT_EQ(storyStatus(), "Storyline started: Feud: Tavrik Brannoch vs Olem Pellard.");
+    EXPECT_EQ(drive::text(w, "lblProposal"), proposal);
+    EXPECT_TRUE(w.button("cmdStartProposal").visible());
+
+    ASSERT_TRUE(byHand(2, 3, 1));  // Alliance: Ulvar Crowdis and Vexen, the proposed pair
+    EXPECT_EQ(drive::text(w, "lblProposal"), "");
+    EXPECT_FALSE(w.button("cmdStartProposal").visible());
+    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Feud: Tavrik Brannoch vs Olem Pellard (no match yet)",
+                                                    "Alliance: Ulvar Crowdis and Vexen (no assist yet)"}));
+}
+
 // The storyline tool draws nothing from the ratings' generator: the same cards give the same
 // ratings on screen and in the file, whether the promoter used it or not.
 TEST_F(StorylineGenerator, LeavesTheRatingsAsTheyWouldBe) {
