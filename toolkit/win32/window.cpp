@@ -127,6 +127,15 @@ void registerFrameClass() {
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 const wchar_t* wideOf(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
+// A row's width in the font selected into the device context, as GDI draws it there.
+auto widthIn(HDC dc) {
+    return [dc](std::u16string_view text) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wideOf(text), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+}
+
 DWORD styleOf(const ControlSpec& spec) {
     DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0);
     switch (spec.kind) {
@@ -432,11 +441,7 @@ void NativeWindow::showRows() {
     GetClientRect(printer_, &client);
     HDC dc = GetDC(printer_);
     HGDIOBJ old = SelectObject(dc, font_);
-    const auto measure = [dc](std::u16string_view text) {
-        SIZE size{};
-        GetTextExtentPoint32W(dc, wideOf(text), static_cast<int>(text.size()), &size);
-        return static_cast<int>(size.cx);
-    };
+    const auto measure = widthIn(dc);
     const auto update = core_.printed.update(client.right, measure, u"\r\n");
     SelectObject(dc, old);
     ReleaseDC(printer_, dc);
@@ -511,11 +516,7 @@ void NativeWindow::paintLines(HDC dc) {
     // The text control's rows are tmHeight apart; the window's font has no external leading
     // (Tahoma, MS Shell Dlg), so its caret stands on the painted rows.
     const int step = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
-    const auto measure = [dc](std::u16string_view text) {
-        SIZE size{};
-        GetTextExtentPoint32W(dc, wideOf(text), static_cast<int>(text.size()), &size);
-        return static_cast<int>(size.cx);
-    };
+    const auto measure = widthIn(dc);
     int top = 0;
     for (const auto& lineRows : core_.printed.rows(client.right, measure)) {
         for (const auto& row : lineRows) {
