@@ -52,5 +52,23 @@ TEST(Utf, ALoneSurrogateBecomesAReplacementInUtf8) {
     for (const auto& c : cases) EXPECT_EQ(toUtf8(c.utf16), c.utf8) << c.what;
 }
 
+TEST(Utf, AHalfCharacterIsOnlyAHighSurrogateWithoutItsPair) {
+    const std::u16string fire = u"a\U0001F525";  // a, then a pair
+    const struct {
+        std::u16string text;
+        std::size_t at;
+        bool half;
+    } cases[] = {
+        {fire, 2, false},                          // between the halves of a whole pair
+        {fire.substr(0, 2), 2, true},              // cut after the first half
+        {fire, 3, false},                          // after the whole pair
+        {fire, 1, false},                          // before it
+        {fire, 0, false},                          // at the start
+        {fire, 9, false},                          // past the end
+        {std::u16string{char16_t{0xDC00}}, 1, false},  // a lone second half is no first half
+    };
+    for (const auto& c : cases) EXPECT_EQ(halfCharacterBefore(c.text, c.at), c.half) << c.at;
+}
+
 }  // namespace
 }  // namespace korvax::unicode

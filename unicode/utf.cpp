@@ -74,13 +74,22 @@ std::string encode(std::basic_string_view<Char> utf16) {
     return text;
 }
 
+template <class Char>
+bool endsHalfway(std::basic_string_view<Char> text, std::size_t at) {
+    if (at == 0 || at > text.size() || !isHighSurrogate(static_cast<std::uint16_t>(text[at - 1]))) return false;
+    return at == text.size() || !isLowSurrogate(static_cast<std::uint16_t>(text[at]));
+}
+
 }  // namespace
+
+bool halfCharacterBefore(std::u16string_view utf16, std::size_t at) { return endsHalfway(utf16, at); }
 
 std::u16string toUtf16(std::string_view utf8) { return decode<char16_t>(utf8); }
 std::string toUtf8(std::u16string_view utf16) { return encode(utf16); }
 #ifdef _WIN32
 std::wstring toWide(std::string_view utf8) { return decode<wchar_t>(utf8); }
 std::string toUtf8(std::wstring_view wide) { return encode(wide); }
+bool halfCharacterBefore(std::wstring_view wide, std::size_t at) { return endsHalfway(wide, at); }
 #endif
 
 }  // namespace korvax::unicode

@@ -86,7 +86,9 @@ QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
         // A cut between the two halves of a surrogate pair would leave half a character.
         QString text = box->text();
         const int at = box->cursorPosition();
-        if (at > 0 && text[at - 1].isHighSurrogate() && (at == text.size() || !text[at].isLowSurrogate())) {
+        const QStringView view(text);
+        if (unicode::halfCharacterBefore(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
+                                         static_cast<std::size_t>(at))) {
             text.remove(at - 1, 1);
             box->setText(text);
             box->setCursorPosition(at - 1);

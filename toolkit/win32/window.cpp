@@ -181,8 +181,7 @@ bool dropHalfCharacter(HWND box) {
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::wstring text = windowText(box);
     const std::size_t at = end;
-    if (at == 0 || at > text.size() || !IS_HIGH_SURROGATE(text[at - 1]) || (at < text.size() && IS_LOW_SURROGATE(text[at])))
-        return false;
+    if (!unicode::halfCharacterBefore(text, at)) return false;
     SendMessageW(box, EM_SETSEL, at - 1, static_cast<LPARAM>(at));
     SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
     return true;
