@@ -317,6 +317,25 @@ TEST(PairRecords, KeepWhatEachFinishDidToWhom) {
     }
 }
 
+// The winner of the match before the main event chases its winner: not when he won both.
+TEST(PairRecords, NoOneChasesHimself) {
+    Season season;
+    season.play({card({{"Olem Pellard", "JRZ", kNightfall},
+                       {"Ulvar Crowdis", "Wrenfold", kNightfall},
+                       {"Osmer Halvane", "Edrik Colvane", kNightfall},
+                       {"Rulf Querrow", "Garro Thundrel", kNightfall},
+                       {"Vexen", "Fenn Quistor", kNightfall},
+                       {"Vexen", "Vell Brimsby", kNightfall}})});
+    for (const auto& angle : season.history.angles())
+        EXPECT_NE(angle.storyline.first, angle.storyline.second) << describe(angle.storyline);
+    for (int click = 0; click < 500; ++click) {
+        season.play({Generate{}});
+        if (!season.last) break;
+        EXPECT_NE(season.last->storyline.first, season.last->storyline.second) << season.shown();
+    }
+    EXPECT_FALSE(season.last.has_value());  // the roster ran dry
+}
+
 // ---- A season of random cards, Generate clicked between them.
 
 // No proposal comes twice; the roster teams up no enemies and sets no partners against each
