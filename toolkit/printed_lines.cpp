@@ -9,8 +9,8 @@ namespace korvax::toolkit::detail {
 
 namespace {
 
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+using unicode::isHighSurrogate;
+using unicode::isLowSurrogate;
 
 // Shown as a space: the C0 and C1 controls, DEL, and the line and paragraph separators.
 bool showsAsSpace(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }

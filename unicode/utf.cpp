@@ -6,9 +6,6 @@ namespace korvax::unicode {
 
 namespace {
 
-bool isHighSurrogate(std::uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(std::uint32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 template <class Char>
 std::basic_string<Char> decode(std::string_view utf8) {
     std::basic_string<Char> text;

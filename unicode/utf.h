@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace korvax::unicode {
 
 inline constexpr char16_t kReplacement = u'\uFFFD';
+
+// The two halves of a UTF-16 surrogate pair.
+constexpr bool isHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool isLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // UTF-8 as UTF-16. A byte that begins no valid character (a stray continuation byte, a cut
 // sequence, an overlong form, an encoded surrogate, a value past U+10FFFF) becomes U+FFFD, and

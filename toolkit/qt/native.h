@@ -28,6 +28,11 @@ inline QString qtText(std::string_view utf8) {
 // UTF-8 cannot hold a lone surrogate (a paste may carry one): it becomes U+FFFD, as Windows
 // turns it too.
 std::string utf8(const QString& text);
+// The QString's own UTF-16, without a copy.
+inline std::u16string_view utf16Of(const QString& text) {
+    const QStringView view(text);
+    return {view.utf16(), static_cast<std::size_t>(view.size())};
+}
 inline QRect qtRect(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 namespace detail {
@@ -40,7 +45,6 @@ public:
     QWidget* widget = nullptr;  // a button, label, text box or list
     QAction* action = nullptr;  // a menu item
 };
-
 
 // A label whose new texts a screen reader says as they come, once: to assistive tools it is a
 // notification, shown again with each new text (Orca speaks a notification as it shows). It
@@ -69,7 +73,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-
     PrintedLines& printed_;
 };
 

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
@@ -22,10 +21,7 @@
 
 namespace korvax::toolkit {
 
-std::string utf8(const QString& text) {
-    const QStringView view(text);
-    return unicode::toUtf8(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
-}
+std::string utf8(const QString& text) { return unicode::toUtf8(utf16Of(text)); }
 
 namespace detail {
 
@@ -86,9 +82,7 @@ QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
         // A cut between the two halves of a surrogate pair would leave half a character.
         QString text = box->text();
         const int at = box->cursorPosition();
-        const QStringView view(text);
-        if (unicode::halfCharacterBefore(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())),
-                                         static_cast<std::size_t>(at))) {
+        if (unicode::halfCharacterBefore(utf16Of(text), static_cast<std::size_t>(at))) {
             text.remove(at - 1, 1);
             box->setText(text);
             box->setCursorPosition(at - 1);
@@ -207,7 +201,6 @@ PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& 
     setFocusPolicy(Qt::StrongFocus);
     hide();
 }
-
 
 void PrinterView::showRows() {
     const QFontMetrics metrics = fontMetrics();

@@ -277,15 +277,21 @@ void settleAll() {
 
 }  // namespace
 
-bool waitUntilActive(Window& window) {
+namespace {
+// Asks for the window to come to the front until it is the active window, for two seconds at
+// most: the system may take a moment, or refuse a first request.
+bool activated(HWND window) {
     for (int waited = 0; waited < 2000; waited += 10) {
         settle();
-        if (GetActiveWindow() == window.native().hwnd) return true;
-        SetForegroundWindow(window.native().hwnd);
+        if (GetActiveWindow() == window) return true;
+        SetForegroundWindow(window);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }
+}  // namespace
+
+bool waitUntilActive(Window& window) { return activated(window.native().hwnd); }
 
 namespace {
 HWND& otherProgram() {
@@ -300,13 +306,7 @@ bool activateOtherProgram() {
         other = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 400, 200, 100,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ShowWindow(other, SW_SHOW);
-    for (int waited = 0; waited < 2000; waited += 10) {
-        settle();
-        if (GetForegroundWindow() == other && GetActiveWindow() == other) return true;
-        SetForegroundWindow(other);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return activated(other);
 }
 
 bool otherProgramActive() {

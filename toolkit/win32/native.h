@@ -44,7 +44,6 @@ std::wstring windowText(HWND hwnd);
 std::wstring listRow(HWND list, int row);
 bool styleVisible(HWND hwnd);
 
-
 class NativeWindow;
 
 class NativeControl {
@@ -63,7 +62,6 @@ public:
     std::function<void(const std::string&)> changed;
     WNDPROC systemProc = nullptr;  // a text box's own, beneath the name given to assistive tools
 };
-
 
 class NativeWindow {
 public:
@@ -115,10 +113,12 @@ public:
 
     // A new control of the window, kept as long as the window; the printed lines' first.
     NativeControl& adopt();
-    NativeControl& printerControl() { return *owned_.front(); }
-    NativeControl& makeControl(const ControlSpec& row, const std::string& spokenName);
-    NativeControl& makeMenuItem(std::size_t menu, const MenuItemSpec& item);
-    void controlsBuilt(const std::vector<NativeControl*>& tabOrder);
+
+    // The steps of the window's making, which the shared half takes.
+    friend NativeControl& printerControl(NativeWindow& window);
+    friend NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName);
+    friend NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item);
+    friend void controlsBuilt(NativeWindow& window, const std::vector<NativeControl*>& tabOrder);
 
 private:
     void showCutNotice(HWND box);
@@ -183,7 +183,6 @@ void focusOrRemember(NativeWindow& window, HWND control);
 // Loads common controls (version 6, through the manifest) and registers their classes, once:
 // before the first window or input box.
 void useCommonControls();
-
 
 // Moves the focus from a control of one of the game's windows to the next in its tab order
 // (the previous with Shift held); false when the control is none of the game's.

@@ -189,7 +189,6 @@ bool dropHalfCharacter(HWND box) {
 
 }  // namespace
 
-
 TTTOOLINFOW toolOf(HWND window, UINT_PTR id) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
@@ -210,7 +209,6 @@ bool moveFocus(HWND from) {
     if (NativeControl* next = (*window)->controls().tabStop(current, back, controlShown)) SetFocus(next->hwnd);
     return true;
 }
-
 
 std::vector<NativeWindow*>& NativeWindow::all() {
     static std::vector<NativeWindow*> windows;
@@ -265,17 +263,14 @@ NativeControl& NativeWindow::adopt() {
     return control;
 }
 
-NativeControl& printerControl(NativeWindow& window) { return window.printerControl(); }
+NativeControl& printerControl(NativeWindow& window) { return *window.owned_.front(); }
 
 NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName) {
-    return window.makeControl(row, spokenName);
-}
-
-NativeControl& NativeWindow::makeControl(const ControlSpec& row, const std::string& spokenName) {
-    const PixelRect place{pixels(row.place.left), pixels(row.place.top), pixels(row.place.width), pixels(row.place.height)};
+    const PixelRect place{window.pixels(row.place.left), window.pixels(row.place.top), window.pixels(row.place.width),
+                          window.pixels(row.place.height)};
     const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
-    NativeControl& control = adopt();
-    control.id = nextId_++;
+    NativeControl& control = window.adopt();
+    control.id = window.nextId_++;
     control.colour = row.colour;
     control.wraps = row.wraps;
     control.announces = row.announces;
@@ -283,7 +278,7 @@ NativeControl& NativeWindow::makeControl(const ControlSpec& row, const std::stri
     control.place = row.place;
     control.font = row.font;
     control.hwnd = CreateWindowExW(exControl, classOf(row.kind), toWide(row.caption).c_str(), styleOf(row), place.left,
-                                   place.top, place.width, place.height, hwnd,
+                                   place.top, place.width, place.height, window.hwnd,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
     if (control.hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
     if (row.kind == ControlKind::TextBox) {
@@ -294,12 +289,12 @@ NativeControl& NativeWindow::makeControl(const ControlSpec& row, const std::stri
     }
     // Lists have no caption of their own; their window text is what screen readers name them by.
     if (row.kind == ControlKind::List) SetWindowTextW(control.hwnd, toWide(control.accessibleName).c_str());
-    if (row.tooltip[0] != '\0' && tooltips_ != nullptr) {
-        TTTOOLINFOW tool = toolOf(hwnd, reinterpret_cast<UINT_PTR>(control.hwnd));
+    if (row.tooltip[0] != '\0' && window.tooltips_ != nullptr) {
+        TTTOOLINFOW tool = toolOf(window.hwnd, reinterpret_cast<UINT_PTR>(control.hwnd));
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         std::wstring tip = toWide(row.tooltip);
         tool.lpszText = tip.data();
-        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(window.tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return control;
 }
@@ -309,29 +304,23 @@ NativeControl& NativeWindow::makeControl(const ControlSpec& row, const std::stri
 void relateLabel(NativeControl&, NativeControl&) {}
 
 NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item) {
-    return window.makeMenuItem(menu, item);
-}
-
-NativeControl& NativeWindow::makeMenuItem(std::size_t menu, const MenuItemSpec& item) {
-    NativeControl& control = adopt();
-    control.id = nextMenuId_++;
-    AppendMenuW(GetSubMenu(GetMenu(hwnd), static_cast<int>(menu)), MF_STRING, static_cast<UINT_PTR>(control.id),
+    NativeControl& control = window.adopt();
+    control.id = window.nextMenuId_++;
+    AppendMenuW(GetSubMenu(GetMenu(window.hwnd), static_cast<int>(menu)), MF_STRING, static_cast<UINT_PTR>(control.id),
                 toWide(item.caption).c_str());
     return control;
 }
 
-void controlsBuilt(NativeWindow& window, const std::vector<NativeControl*>& tabOrder) { window.controlsBuilt(tabOrder); }
-
-void NativeWindow::controlsBuilt(const std::vector<NativeControl*>& tabOrder) {
-    makeFonts();
+void controlsBuilt(NativeWindow& window, const std::vector<NativeControl*>& tabOrder) {
+    window.makeFonts();
     // The children in tab order, the printer beneath them all.
     HWND previous = HWND_TOP;
     for (NativeControl* control : tabOrder) {
         SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control->hwnd;
     }
-    SetWindowPos(printer_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (!tabOrder.empty()) lastFocus_ = tabOrder.front()->hwnd;
+    SetWindowPos(window.printer_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!tabOrder.empty()) window.lastFocus_ = tabOrder.front()->hwnd;
 }
 
 // A balloon of the window's own, tracked under the box, rather than the edit control's
