@@ -4,7 +4,7 @@
 #include "card/shows_run.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt/native.h"
-#include "toolkit/window_slot.h"
+#include "windows/window_slot.h"
 #include "windows/card_generator.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ struct CardGeneratorOnScreen final : korvax::toolkit::DialogAnswerer {
     const std::filesystem::path results = std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
     korvax::card::RatingSource source;
     korvax::card::ShowsRun shows;
-    korvax::toolkit::WindowSlot<korvax::windows::Form2> slot{
+    korvax::windows::WindowSlot<korvax::windows::Form2> slot{
         [this] { return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{results, source}, shows); }};
     QWidget& frame = slot.show().window().native().frame();
 };

@@ -23,7 +23,7 @@ namespace {
 // process and into the memory figures.
 QWidget& widgets(korvax::toolkit::Window& window) { return window.native().frame(); }
 
-void click(korvax::toolkit::Window& window, const char* name) {
+void click(korvax::toolkit::Window& window, std::string_view name) {
     widgets(window).findChild<QPushButton*>(QString::fromLatin1(name))->click();
     QApplication::processEvents();  // the paints a player would see before the next click
 }

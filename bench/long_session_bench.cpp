@@ -6,7 +6,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/native.h"
-#include "toolkit/window_slot.h"
+#include "windows/window_slot.h"
 #include "windows/card_generator.h"
 
 #include <QApplication>
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     }
 
     auto* name = w.findChild<QLineEdit*>(QStringLiteral("txtshowname"));
-    name->setText(QString(korvax::toolkit::kTextBoxLimit, QLatin1Char('K')));
+    name->setText(QString(korvax::windows::kShowNameLimit, QLatin1Char('K')));
     std::vector<double> longRuns;
     for (int repeat = 0; repeat < 7; ++repeat) {
         preview->clear();
@@ -83,6 +83,6 @@ int main(int argc, char* argv[]) {
         slot.show();
     }
     std::printf("run card click, show name of %d characters (the box's limit)\t%.3f\tms\t< 16\n",
-                korvax::toolkit::kTextBoxLimit, median(longRuns));
+                korvax::windows::kShowNameLimit, median(longRuns));
     return 0;
 }

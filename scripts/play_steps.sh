@@ -65,10 +65,9 @@ book_card() {
         pick_row "$generator" Form2 List1 $((match - 1))       # winner
         pick_row "$generator" Form2 List2 $((match + 5))       # loser
         pick_row "$generator" Form2 List4 $((2 * match - 1))   # finish
-        click_control "$generator" Form2 "$(set_match_button "$match")"
+        click_control "$generator" Form2 "setMatch$match"
     done
 }
-set_match_button() { if [ "$1" = 1 ]; then echo cmdset; else echo "cmdset$1"; fi; }
 
 run_card() { click_control "$1" Form2 cmdRunCard; }
 

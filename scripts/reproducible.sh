@@ -2,7 +2,8 @@
 # Builds what a player downloads twice from the last commit, in two clones in different folders
 # one after the other, and compares them bit for bit: the Windows .exe, its zip and its
 # installer, and the Debian package. Where two differ, diffoscope says how, in
-# build/reproducible/. Only committed work is built: commit first.
+# build/reproducible/. Only committed work is built: commit first. Outside a git checkout (a
+# released source archive) the two copies are copies of the source tree as it stands.
 # Usage: reproducible.sh [--windows-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +14,16 @@ fail() { say "$*" >&2; exit 1; }
 bash scripts/setup.sh
 linux=1
 [ "${1:-}" = --windows-only ] && linux=0
-commit=$(git rev-parse HEAD)
-[ -z "$(git status --porcelain --untracked-files=no)" ] ||
-    say "the work tree has uncommitted changes; building the last commit, $commit, without them"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    commit=$(git rev-parse HEAD)
+    [ -z "$(git status --porcelain --untracked-files=no)" ] ||
+        say "the work tree has uncommitted changes; building the last commit, $commit, without them"
+    what="commit $commit"
+else
+    commit=""
+    say "not a git checkout: building two copies of the source tree as it stands"
+    what="the source tree"
+fi
 reports="$root/build/reproducible"
 rm -rf "$reports"
 mkdir -p "$reports"
@@ -25,8 +33,13 @@ trap 'rm -rf "$work"' EXIT
 # Each copy is built as a player's release is: only what ships, no tests, no benchmarks.
 build_copy() {
     local dir=$1
-    git clone -q --no-checkout "$root" "$dir"
-    git -C "$dir" checkout -q "$commit"
+    if [ -n "$commit" ]; then
+        git clone -q --no-checkout "$root" "$dir"
+        git -C "$dir" checkout -q "$commit"
+    else
+        mkdir -p "$dir"
+        tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$dir" -xf -
+    fi
     (
         cd "$dir"
         cmake --preset windows -DKORVAX_BUILD_TESTS=OFF -DKORVAX_BUILD_BENCH=OFF >/dev/null
@@ -50,9 +63,9 @@ artefacts() {
 
 first="$work/first/korvax-zuzizidu"
 second="$work/elsewhere/a/longer/path/korvax"
-say "building $commit in $first"
+say "building $what in $first"
 build_copy "$first"
-say "building $commit again in $second"
+say "building $what again in $second"
 build_copy "$second"
 
 different=0
@@ -70,5 +83,5 @@ for file in $(artefacts "$first"); do
         head -n 40 "$report" 2>/dev/null || true
     fi
 done
-[ "$different" = 0 ] || fail "two builds of $commit differ"
-say "two builds of $commit in different folders are the same, bit for bit"
+[ "$different" = 0 ] || fail "two builds of $what differ"
+say "two builds of $what in different folders are the same, bit for bit"

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config git   # git: the reproducibility check builds from the last commit
+    clang-format-14                      # the tree's formatting, checked by the test command
     qt6-base-dev qt6-qpa-plugins         # Qt Widgets, Qt Test and the offscreen platform
     libgtest-dev libbenchmark-dev        # the rules' tests and the benchmarks
     fonts-dejavu-core fonts-dejavu-extra fontconfig   # no fonts, no text; Condensed fits the title

@@ -76,7 +76,7 @@ TEST_F(CardGenerator, EachStateShowsItsControls) {
     ASSERT_TRUE(drive::click(window, "cmdset6"));
     EXPECT_EQ(drive::visibleControls(window), ready);
     ASSERT_TRUE(drive::click(window, "cmdRunCard"));
-    EXPECT_EQ(drive::visibleControls(window), (Lines{"cmdback", korvax::toolkit::kPrintedLines}));
+    EXPECT_EQ(drive::visibleControls(window), (Lines{"cmdback", std::string(korvax::toolkit::kPrintedLines)}));
     ASSERT_TRUE(drive::click(window, "cmdback"));
     EXPECT_FALSE(window.visible());
     shown();
@@ -223,7 +223,7 @@ TEST(CardGeneratorWithoutResultsFolder, AMissingResultsFolderIsAWarningAndTheRep
     EXPECT_NE(box.prompt.find("does not exist"), std::string::npos) << box.prompt;
     EXPECT_EQ(reportWhileWarning, 21u);
     EXPECT_EQ(game.report().size(), 21u);
-    EXPECT_EQ(drive::visibleControls(window), (Lines{"cmdback", korvax::toolkit::kPrintedLines}));
+    EXPECT_EQ(drive::visibleControls(window), (Lines{"cmdback", std::string(korvax::toolkit::kPrintedLines)}));
     EXPECT_FALSE(std::filesystem::exists(game.resultsFile.parent_path()));
 }
 

@@ -5,7 +5,6 @@
 #include "toolkit/program.h"
 #include "toolkit/testing/driver.h"
 #include "toolkit/window.h"
-#include "toolkit/window_slot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +17,17 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+constexpr int kNameLimit = 250;
 constexpr ControlSpec kControls[] = {
     {.name = "cmdGo", .kind = ControlKind::Button, .caption = "Go", .tooltip = "Go on", .place = {120, 120, 1500, 450}},
     {.name = "cmdHidden", .kind = ControlKind::Button, .caption = "Hidden", .place = {1800, 120, 1500, 450},
      .visible = false},
-    {.name = "txtName", .kind = ControlKind::TextBox, .caption = "Text1", .place = {120, 720, 3000, 375}},
+    {.name = "txtName", .kind = ControlKind::TextBox, .caption = "Text1", .place = {120, 720, 3000, 375},
+     .maxLength = kNameLimit},
     {.name = "lblSaid", .kind = ControlKind::Label, .place = {120, 1200, 3000, 375}},
     {.name = "lstItems", .kind = ControlKind::List, .place = {120, 1680, 3000, 1500}, .accessibleName = "Items"},
 };
-constexpr const char* kTabOrder[] = {"lstItems", "txtName", "cmdGo"};
+constexpr std::string_view kTabOrder[] = {"lstItems", "txtName", "cmdGo"};
 constexpr WindowSpec kPlain{"frmPlain", "Plain window", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
 constexpr WindowSpec kOther{.name = "frmOther", .caption = "Other window", .clientArea = {3000, 3000, 4500, 3600},
                             .controls = kControls, .tabOrder = kTabOrder};
@@ -52,12 +53,14 @@ TEST(Contract, ANameTheTableLacksFailsLoudly) {
     EXPECT_THROW(window.button("cmdNowhere"), std::logic_error);
     EXPECT_THROW(window.list("cmdGo"), std::logic_error);  // a button is no list
     EXPECT_THROW(window.menuItem("Quit"), std::logic_error);
-    constexpr const char* badOrder[] = {"cmdGo", "cmdNowhere"};
+    constexpr std::string_view badOrder[] = {"cmdGo", "cmdNowhere"};
     EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, kControls, badOrder}), std::logic_error);
     constexpr ControlSpec namesNothing[] = {
         {.name = "lblName", .kind = ControlKind::Label, .caption = "Name", .place = {0, 0, 900, 300}, .names = "txtNowhere"},
     };
     EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, namesNothing, {}}), std::logic_error);
+    constexpr ControlSpec noLimit[] = {{.name = "txtName", .kind = ControlKind::TextBox, .place = {0, 0, 900, 300}}};
+    EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, noLimit, {}}), std::logic_error);
 }
 
 TEST(Contract, ButtonsClickOnceAndHiddenOnesTakeNoClick) {
@@ -102,6 +105,26 @@ TEST(Contract, HidingTheFocusedControlHandsTheFocusOn) {
     window.button("cmdGo").setVisible(true);
     drive::pressTab();
     EXPECT_EQ(drive::focused(), "frmPlain/cmdGo");
+}
+
+// Tab follows the table's tab order, not the order the controls were made in, round and back,
+// past a hidden control.
+TEST(Contract, TabFollowsTheTabOrderRoundAndBackPastHiddenControls) {
+    Window window(kPlain);
+    window.show();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    EXPECT_EQ(drive::focused(), "frmPlain/lstItems");
+    Lines visited;
+    for (int press = 0; press < 3; ++press) {
+        drive::pressTab();
+        visited.push_back(drive::focused());
+    }
+    EXPECT_EQ(visited, (Lines{"frmPlain/txtName", "frmPlain/cmdGo", "frmPlain/lstItems"}));
+    drive::pressTab(true);
+    EXPECT_EQ(drive::focused(), "frmPlain/cmdGo");
+    window.textBox("txtName").setVisible(false);
+    drive::pressTab(true);
+    EXPECT_EQ(drive::focused(), "frmPlain/lstItems");
 }
 
 // A window that hides with the focus leaves it to the window used before it, on the control
@@ -185,7 +208,7 @@ TEST(Contract, TheFirstDownInAListWithNoPickPicksTheFirstRow) {
 // Printed lines stand where the tab order names them while they are shown, take the focus
 // when asked, and do nothing with Space or Enter.
 TEST(Contract, PrintedLinesTakeTheFocusAndItsKeysDoNothing) {
-    constexpr const char* order[] = {"cmdGo", kPrintedLines, "txtName"};
+    constexpr std::string_view order[] = {"cmdGo", kPrintedLines, "txtName"};
     const WindowSpec spec{.name = "frmPrinted", .caption = "Printed", .clientArea = {1500, 1500, 4500, 3600},
                           .controls = kControls, .tabOrder = order};
     Window window(spec);
@@ -197,7 +220,7 @@ TEST(Contract, PrintedLinesTakeTheFocusAndItsKeysDoNothing) {
     EXPECT_EQ(drive::focused(), "frmPrinted/cmdGo");
     drive::pressTab();
     EXPECT_EQ(drive::focused(), "frmPrinted/txtName");
-    for (const char* line : {"Korvax Rampage", "Vexen def JRZ.", "by DQ"}) window.surface().printLine(line);
+    for (const char* line : {"Korvax Rampage", "Vexen def JRZ.", "by DQ"}) window.printLine(line);
     window.focusPrintedLines();
     EXPECT_EQ(drive::focused(), "frmPrinted/printedLines");
     for (auto key : {drive::Key::Space, drive::Key::Enter, drive::Key::Down}) drive::pressKey(key);
@@ -208,7 +231,7 @@ TEST(Contract, PrintedLinesTakeTheFocusAndItsKeysDoNothing) {
     drive::focus(window, "cmdGo");
     drive::pressTab();
     EXPECT_EQ(drive::focused(), "frmPrinted/printedLines");
-    window.surface().clear();  // hidden with the focus: it hands the focus on
+    window.clearPrintedLines();  // hidden with the focus: it hands the focus on
     EXPECT_EQ(drive::focused(), "frmPrinted/txtName");
     EXPECT_EQ(drive::spokenLines(window), "");
 }
@@ -266,7 +289,7 @@ TEST_P(TextBoxPaste, IsTakenAndReported) {
     EXPECT_EQ(window.textBox("txtName").text(), row.kept);
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back(), row.kept);
-    EXPECT_EQ(drive::shownTip(), row.pasted.size() <= static_cast<std::size_t>(kTextBoxLimit) ? "" : textBoxCutNotice());
+    EXPECT_EQ(drive::shownTip(), row.pasted.size() <= static_cast<std::size_t>(kNameLimit) ? "" : textBoxCutNotice(kNameLimit));
 }
 
 const std::string kEmoji = "\xF0\x9F\xA4\xBC";  // 🤼, two UTF-16 code units
@@ -274,10 +297,10 @@ const std::string kEmoji = "\xF0\x9F\xA4\xBC";  // 🤼, two UTF-16 code units
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextBoxPaste,
     ::testing::Values(
-        Pasted{"HundredThousandCharacters", std::u16string(100000, u'W'), std::string(kTextBoxLimit, 'W')},
+        Pasted{"HundredThousandCharacters", std::u16string(100000, u'W'), std::string(kNameLimit, 'W')},
         Pasted{"EmojiPastTheLimit", repeat16(u"\U0001F93C", 1000), [] {
                    std::string kept;
-                   for (int i = 0; i < kTextBoxLimit / 2; ++i) kept += kEmoji;
+                   for (int i = 0; i < kNameLimit / 2; ++i) kept += kEmoji;
                    return kept;
                }()},
         Pasted{"RightToLeft", u"ليلة المصارعة הלילה הגדול", "ليلة المصارعة הלילה הגדול"},
@@ -302,18 +325,17 @@ TEST(Contract, TheLinePrinterKeepsItsLinesAndWrapsALongOne) {
     window.show();
     ASSERT_TRUE(drive::waitUntilExposed(window));
     window.button("cmdGo").setVisible(false);
-    auto& surface = window.surface();
-    surface.printLine("Show ratings;");
-    surface.printLine("");
+    window.printLine("Show ratings;");
+    window.printLine("");
     const std::string wide(400, 'W');  // far wider than the window
-    surface.printLine(wide);
+    window.printLine(wide);
     EXPECT_EQ(window.printedLines(), (Lines{"Show ratings;", "", wide}));
     const auto picture = drive::picture(window);
     const auto ink = drive::background(window);
     // The wide line goes on below its first row rather than off the window's edge.
     EXPECT_TRUE(picture.inked({0, 28, 6, 12}, ink));
     EXPECT_TRUE(picture.inked({0, 40, 6, 12}, ink));
-    surface.clear();
+    window.clearPrintedLines();
     EXPECT_TRUE(window.printedLines().empty());
 }
 
@@ -368,25 +390,6 @@ TEST(Contract, BoxesWithoutATitleCarryTheProgramsTitle) {
     EXPECT_EQ(applicationTitle(), "Korvax Zuzizidu");
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "");  // the answerer sees what the game passed
-}
-
-struct Counted {
-    explicit Counted(int& made) : window_(kPlain) { ++made; }
-    void opening() { window_.list("lstItems").append("opened"); }
-    Window& window() { return window_; }
-    Window window_;
-};
-
-TEST(Contract, AWindowIsBuiltAndOpenedOnceThenShownAsItWas) {
-    int made = 0;
-    WindowSlot<Counted> slot([&] { return std::make_unique<Counted>(made); });
-    EXPECT_EQ(slot.get(), nullptr);
-    auto& first = slot.show();
-    EXPECT_TRUE(first.window().visible());
-    first.window().hide();
-    EXPECT_EQ(&slot.show(), &first);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(drive::items(first.window(), "lstItems"), Lines{"opened"});
 }
 
 }  // namespace

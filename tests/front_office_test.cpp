@@ -228,7 +228,7 @@ TEST_F(FrontOffice, TheMeetingIsEightLinesHoweverOftenItIsHeld) {
     auto& meeting = business().meeting().get()->window();
     EXPECT_EQ(drive::caption(meeting), "Meeting");
     EXPECT_TRUE(meeting.printedLines().empty());
-    const Lines script(MeetingScript.begin(), MeetingScript.end());
+    const Lines script(kMeetingScript.begin(), kMeetingScript.end());
     ASSERT_TRUE(drive::click(meeting, "cmdstart"));
     ASSERT_TRUE(drive::click(meeting, "cmdstart"));
     EXPECT_EQ(meeting.printedLines(), script);
@@ -541,7 +541,7 @@ TEST_F(FrontOffice, AScreenReaderReadsEveryTextTheGamePrints) {
     ASSERT_TRUE(drive::click(meeting, "cmdstart"));
     // Read as shown: a line too long for the window goes on to another row, at a space.
     std::string script;
-    for (auto line : MeetingScript) script += (script.empty() ? "" : "\n") + std::string(line);
+    for (auto line : kMeetingScript) script += (script.empty() ? "" : "\n") + std::string(line);
     std::string spoken = drive::spokenLines(meeting);
     std::replace(spoken.begin(), spoken.end(), '\n', ' ');
     std::replace(script.begin(), script.end(), '\n', ' ');
@@ -635,4 +635,23 @@ TEST_F(FrontOffice, EveryFixedTextReadsAsWrittenHere) {
     drive::paste(generator, "txtshowname", std::string(300, 'x'));
     EXPECT_EQ(drive::shownTip(), "This box takes at most 250 characters; the rest was left out.");
     EXPECT_EQ(farewellText(), "Thank you for playing Korvax Zuzizidu, visit https://hollowquill.example for future updates!");
+}
+
+// A game window is built and opened the first time it is shown, then only shown and hidden.
+TEST_F(FrontOffice, AWindowIsBuiltAndOpenedOnceThenShownAsItWas) {
+    struct Counted {
+        explicit Counted(int& made) { ++made; }
+        void opening() { meeting.window().printLine("opened"); }
+        korvax::toolkit::Window& window() { return meeting.window(); }
+        frmMeeting meeting;
+    };
+    int made = 0;
+    WindowSlot<Counted> slot([&] { return std::make_unique<Counted>(made); });
+    EXPECT_EQ(slot.get(), nullptr);
+    auto& first = slot.show();
+    EXPECT_TRUE(first.window().visible());
+    first.window().hide();
+    EXPECT_EQ(&slot.show(), &first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(first.window().printedLines(), Lines{"opened"});
 }

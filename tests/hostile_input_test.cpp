@@ -15,7 +15,7 @@
 
 namespace drive = korvax::toolkit::testing;
 namespace fs = std::filesystem;
-using korvax::toolkit::kTextBoxLimit;
+using korvax::windows::kShowNameLimit;
 
 namespace {
 
@@ -63,14 +63,14 @@ std::string repeat(const std::string& unit, int times) {
 }
 
 const std::string kFire = "\xF0\x9F\x94\xA5";  // one emoji: two UTF-16 code units
-const std::string kAtLimit = repeat("W", kTextBoxLimit);
+const std::string kAtLimit = repeat("W", kShowNameLimit);
 
 const ShowName kShowNames[] = {
     {"Empty", "", ""},
     {"OneCharacter", "K", "K"},
     {"AtTheLimit", kAtLimit, kAtLimit},
     {"HundredThousandCharacters", repeat("W", 100000), kAtLimit},
-    {"CutInsideAnEmoji", repeat("W", kTextBoxLimit - 1) + kFire + kFire, repeat("W", kTextBoxLimit - 1)},
+    {"CutInsideAnEmoji", repeat("W", kShowNameLimit - 1) + kFire + kFire, repeat("W", kShowNameLimit - 1)},
     {"EmojiAndCombiningMarks", "🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303",
      "🤼‍♂️ Mania 🔥 Ze\u0301n\u0308ith a\u0300\u0301\u0302\u0303"},
     {"RightToLeft", "ليلة المصارعة הלילה הגדול", "ليلة المصارعة הלילה הגדול"},
@@ -88,7 +88,7 @@ TEST_P(AnyShowName, IsTakenAsTheBoxKeepsIt) {
     drive::paste(w, "txtshowname", row.typed);
     EXPECT_EQ(drive::text(w, "txtshowname"), row.kept);
     // The player is told when a paste was cut, and only then.
-    EXPECT_EQ(drive::shownTip(), row.kept != row.typed ? korvax::toolkit::textBoxCutNotice() : "");
+    EXPECT_EQ(drive::shownTip(), row.kept != row.typed ? korvax::toolkit::textBoxCutNotice(kShowNameLimit) : "");
     bookAndRun(w);
 
     const auto& report = game.report();
@@ -182,7 +182,7 @@ TEST_P(ResultsFileFault, NeverCostsTheReportOrThePreviousResults) {
     bookAndRun(w);
 
     EXPECT_EQ(game.report().size(), 21u);
-    EXPECT_EQ(drive::visibleControls(w), (std::vector<std::string>{"cmdback", korvax::toolkit::kPrintedLines}));
+    EXPECT_EQ(drive::visibleControls(w), (std::vector<std::string>{"cmdback", std::string(korvax::toolkit::kPrintedLines)}));
     if (std::string(reason).empty()) {
         EXPECT_TRUE(game.dialogs.boxes.empty());
         EXPECT_TRUE(isResultsFile(readBytes(file)));

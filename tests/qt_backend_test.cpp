@@ -25,7 +25,7 @@ namespace {
 
 constexpr ControlSpec kControls[] = {{.name = "cmdHide", .kind = ControlKind::Button, .caption = "Hide",
 .place = {120, 120, 1500, 450}}};
-constexpr const char* kTabOrder[] = {"cmdHide"};
+constexpr std::string_view kTabOrder[] = {"cmdHide"};
 constexpr WindowSpec kSpec{"frmPixels", "Pixels", {1500, 1500, 6000, 4500}, kControls, kTabOrder};
 
 // Runs check on the modal box once it is up, then lets the box go its way.
@@ -99,12 +99,12 @@ private slots:
             auto* edit = box->findChild<QLineEdit*>();
             QVERIFY(edit != nullptr);
             QCOMPARE(edit->text(), QString());
-            QCOMPARE(edit->maxLength(), kTextBoxLimit);  // a huge paste cannot freeze the greeting
+            QCOMPARE(edit->maxLength(), 250);  // a huge paste cannot freeze the greeting
             QTest::keyClicks(edit, QStringLiteral("Zed"));
             auto* buttons = box->findChild<QDialogButtonBox*>();
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
         });
-        const std::string answer = inputBox("What is your name?", "Sign on the dotted line for Korvax!");
+        const std::string answer = inputBox("What is your name?", "Sign on the dotted line for Korvax!", 250);
         QCOMPARE(qtText(answer), expected);
     }
 
@@ -115,8 +115,8 @@ private slots:
         Window window(kSpec);
         window.button("cmdHide").onClick([&] { window.hide(); });
         window.show();
-        window.surface().printLine("Assistant Booker");
-        window.surface().printLine("We need some new angles.");
+        window.printLine("Assistant Booker");
+        window.printLine("We need some new angles.");
         auto& frame = window.native().frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         const QSize full = frame.size();

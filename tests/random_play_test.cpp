@@ -169,8 +169,8 @@ private:
     frmStoryline* stories() const { return business() != nullptr ? business()->storylines().get() : nullptr; }
     bool booking() const { return m.generatorShown && m.view != Model::View::Report; }
 
-    void click(Window& window, const char* name) {
-        if (!drive::click(window, name)) mismatch += std::string("could not click ") + name + "; ";
+    void click(Window& window, std::string_view name) {
+        if (!drive::click(window, name)) mismatch += "could not click " + std::string(name) + "; ";
     }
 
     // False when the action is not open to the player at that moment.
@@ -209,9 +209,9 @@ private:
             drive::paste(w, "txtshowname", act.text);
             // The box keeps what fits (every name here is one byte a character past the limit);
             // the card takes the box's text whenever it changes, and only then.
-            const std::string kept = act.text.size() > static_cast<std::size_t>(korvax::toolkit::kTextBoxLimit) &&
+            const std::string kept = act.text.size() > static_cast<std::size_t>(korvax::windows::kShowNameLimit) &&
                                              act.text.find_first_not_of('W') == std::string::npos
-                                         ? act.text.substr(0, korvax::toolkit::kTextBoxLimit)
+                                         ? act.text.substr(0, korvax::windows::kShowNameLimit)
                                          : act.text;
             if (kept != before) m.showName = kept;
             if (drive::text(w, "txtshowname") != kept)
@@ -348,7 +348,7 @@ private:
         expect(w.visible() == m.generatorShown, "card generator shown");
         Lines visible;
         if (m.view == Model::View::Report) {
-            visible = {"cmdback", korvax::toolkit::kPrintedLines};
+            visible = {"cmdback", std::string(korvax::toolkit::kPrintedLines)};
         } else {
             visible = {"List1", "List2", "List3", "List4", "cmdset", "cmdset2", "cmdset3", "cmdset4",
                        "cmdset5", "cmdset6", "lblshowname", "txtshowname"};

@@ -70,8 +70,8 @@ TEST_P(RenderOddShowName, CardGenerator) {
     ASSERT_TRUE(drive::waitUntilExposed(w));
     drive::paste(w, "txtshowname", row.name);
     // A name past the box's limit is cut, and the box says so in a tip below it.
-    if (row.name.size() > static_cast<std::size_t>(korvax::toolkit::kTextBoxLimit)) {
-        EXPECT_EQ(drive::shownTip(), korvax::toolkit::textBoxCutNotice());
+    if (row.name.size() > static_cast<std::size_t>(korvax::windows::kShowNameLimit)) {
+        EXPECT_EQ(drive::shownTip(), korvax::toolkit::textBoxCutNotice(korvax::windows::kShowNameLimit));
     }
     ASSERT_TRUE(drive::click(w, "cmdset6"));  // nothing picked: empty names
     save(w, std::string(row.picture) + "-booking");

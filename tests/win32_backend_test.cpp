@@ -28,15 +28,16 @@ namespace {
 
 constexpr ControlSpec kControls[] = {{.name = "cmdGo", .kind = ControlKind::Button, .caption = "Go",
 .tooltip = "Go on", .place = {120, 120, 1500, 450}}};
-constexpr const char* kTabOrder[] = {"cmdGo"};
+constexpr std::string_view kTabOrder[] = {"cmdGo"};
 constexpr WindowSpec kSpec{.name = "frmTips", .caption = "Tips", .clientArea = {1500, 1500, 4500, 3600},
                            .controls = kControls, .tabOrder = kTabOrder};
 
+constexpr int kBoxLimit = 250;
 constexpr ControlSpec kBoxes[] = {
-    {.name = "txtName", .kind = ControlKind::TextBox, .place = {120, 120, 3000, 375}},
-    {.name = "txtOther", .kind = ControlKind::TextBox, .place = {120, 720, 3000, 375}},
+    {.name = "txtName", .kind = ControlKind::TextBox, .place = {120, 120, 3000, 375}, .maxLength = kBoxLimit},
+    {.name = "txtOther", .kind = ControlKind::TextBox, .place = {120, 720, 3000, 375}, .maxLength = kBoxLimit},
 };
-constexpr const char* kBoxOrder[] = {"txtName", "txtOther"};
+constexpr std::string_view kBoxOrder[] = {"txtName", "txtOther"};
 constexpr WindowSpec kBoxSpec{.name = "frmBoxes", .caption = "Boxes", .clientArea = {1500, 1500, 4500, 3600},
                               .controls = kBoxes, .tabOrder = kBoxOrder};
 
@@ -62,7 +63,7 @@ TEST(Win32Backend, CommonControlsSixFromTheGreetingOnForEveryBoxAndWindow) {
 
     bool nameBoxButtonIs6 = false;
     drive::onNextRealBox([&] { nameBoxButtonIs6 = isCommonControls6(buttonOfShownBox()); });
-    EXPECT_EQ(inputBox("What is your name?", "Sign on the dotted line for Korvax!"), "");
+    EXPECT_EQ(inputBox("What is your name?", "Sign on the dotted line for Korvax!", kBoxLimit), "");
     EXPECT_TRUE(nameBoxButtonIs6);
 
     Window window(kSpec);
@@ -80,7 +81,7 @@ TEST(Win32Backend, CommonControlsSixFromTheGreetingOnForEveryBoxAndWindow) {
 // The notice is on screen under the box, and goes when the player edits the text, leaves the
 // box or the window goes.
 TEST(Win32Backend, TheNoticeOfACutPasteStaysUntilThePlayerMovesOn) {
-    const std::string notice = korvax::toolkit::textBoxCutNotice();
+    const std::string notice = korvax::toolkit::textBoxCutNotice(kBoxLimit);
     Window window(kBoxSpec);
     window.show();
     ASSERT_TRUE(drive::waitUntilExposed(window));
@@ -273,7 +274,7 @@ TEST(Win32Accessibility, TheFocusGoesToTheResultsAndTheMeetingAsText) {
         heard().clear();
         act();
         drive::settle();
-        HWND printer = window->native().printer();
+        HWND printer = window->native().printedLines();
         EXPECT_EQ(GetFocus(), printer) << name;
         EXPECT_TRUE(raised(EVENT_OBJECT_FOCUS, printer)) << name;
         EXPECT_TRUE(raised(EVENT_OBJECT_VALUECHANGE, printer)) << name;
@@ -382,9 +383,9 @@ constexpr ControlSpec kPlaced[] = {
      .font = &kBig},
     {.name = "cmdRun", .kind = ControlKind::Button, .caption = "Run new Card", .place = {1680, 1320, 3135, 1095}},
     {.name = "List1", .kind = ControlKind::List, .place = {240, 5160, 2175, 2400}},
-    {.name = "txtName", .kind = ControlKind::TextBox, .place = {2640, 3720, 2175, 375}},
+    {.name = "txtName", .kind = ControlKind::TextBox, .place = {2640, 3720, 2175, 375}, .maxLength = kBoxLimit},
 };
-constexpr const char* kPlacedOrder[] = {"cmdRun", "List1", "txtName"};
+constexpr std::string_view kPlacedOrder[] = {"cmdRun", "List1", "txtName"};
 constexpr MenuItemSpec kExit[] = {{"Exit", "Exit"}};
 constexpr MenuSpec kFile[] = {{"File", "File", kExit}};
 constexpr WindowSpec kPlacedSpec{.name = "frmPlaced", .caption = "Placed", .clientArea = {1980, 2610, 6585, 6000},

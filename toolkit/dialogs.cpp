@@ -1,6 +1,6 @@
 #include "toolkit/dialogs.h"
 
-#include "toolkit/window.h"
+#include "toolkit/backend.h"
 
 namespace korvax::toolkit {
 
@@ -19,14 +19,12 @@ const std::string& applicationTitle() { return titleOfApplication; }
 
 void messageBox(std::string_view prompt, std::string_view title, BoxIcon icon) {
     if (answerer != nullptr) return answerer->message(std::string(prompt), std::string(title), icon);
-    detail::showMessageBox(std::string(prompt), title.empty() ? titleOfApplication : std::string(title), icon);
+    backend::showMessageBox(std::string(prompt), title.empty() ? titleOfApplication : std::string(title), icon);
 }
 
-std::string inputBox(std::string_view prompt, std::string_view title) {
+std::string inputBox(std::string_view prompt, std::string_view title, int limit) {
     if (answerer != nullptr) return answerer->input(std::string(prompt), std::string(title));
-    // The same limit as the game's text box: a huge paste must not freeze the greeting.
-    return detail::showInputBox(std::string(prompt), title.empty() ? titleOfApplication : std::string(title),
-                                kTextBoxLimit);
+    return backend::showInputBox(std::string(prompt), title.empty() ? titleOfApplication : std::string(title), limit);
 }
 
 }  // namespace korvax::toolkit

@@ -25,14 +25,8 @@ const std::string& applicationTitle();
 // A modal box with an OK button only. Without a title it carries the application's title.
 void messageBox(std::string_view prompt, std::string_view title = {}, BoxIcon icon = BoxIcon::None);
 
-// A modal box asking for one line of text, empty at first; Cancel gives an empty text.
-std::string inputBox(std::string_view prompt, std::string_view title);
-
-namespace detail {
-// What each backend provides: the real boxes, the title already filled in. The input box's
-// answer takes at most `limit` UTF-16 code units.
-void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon icon);
-std::string showInputBox(const std::string& prompt, const std::string& title, int limit);
-}  // namespace detail
+// A modal box asking for one line of text, empty at first, of at most `limit` UTF-16 code
+// units (a huge paste is cut there rather than laid out); Cancel gives an empty text.
+std::string inputBox(std::string_view prompt, std::string_view title, int limit);
 
 }  // namespace korvax::toolkit

@@ -9,16 +9,22 @@ namespace korvax::toolkit {
 
 namespace {
 
+std::function<std::string(const std::string&)>& wording() {
+    static std::function<std::string(const std::string&)> words;
+    return words;
+}
+
 void tellPlayer(const std::string& what) noexcept {
     try {
-        messageBox("Something went wrong: " + what + "\nThe game goes on; what you booked is kept.", {},
-                   BoxIcon::Warning);
+        messageBox(wording() ? wording()(what) : what, {}, BoxIcon::Warning);
     } catch (...) {
-        // Not even the box could be shown (no memory left): the game still goes on.
+        // Not even the box could be shown (no memory left): the program still goes on.
     }
 }
 
 }  // namespace
+
+void setFailureWording(std::function<std::string(const std::string& failure)> words) { wording() = std::move(words); }
 
 void runHandler(const std::function<void()>& handler) noexcept {
     try {

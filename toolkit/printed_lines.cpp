@@ -151,15 +151,6 @@ void PrintedLines::printLine(std::string_view text) {
     if (changed_) changed_();
 }
 
-std::string PrintedLines::joined(std::string_view separator) const {
-    std::string text;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i > 0) text += separator;
-        text += lines_[i];
-    }
-    return text;
-}
-
 void PrintedLines::clear() {
     lines_.clear();
     forgetRows();

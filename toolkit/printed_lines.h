@@ -6,8 +6,6 @@
 // own read-only text control, which screen readers read as a document; it only measures text
 // and puts into the control what update() gives it.
 
-#include "card/report_surface.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,16 +37,15 @@ using Measure = std::function<int(std::u16string_view)>;
 // is one empty row.
 std::vector<std::u16string> wrapRows(const ShownLine& line, int width, const Measure& measure);
 
-class PrintedLines final : public card::ReportSurface {
+class PrintedLines {
 public:
     // The backend is told after each change, to redraw.
     void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    void printLine(std::string_view text) override;
-    void clear() override;
+    // An empty text advances by one empty line.
+    void printLine(std::string_view text);
+    void clear();
     const std::vector<std::string>& lines() const { return lines_; }
-    // The lines as one text, as assistive tools read it: the separator between each two.
-    std::string joined(std::string_view separator) const;
 
     // The rows of every line, in order, at that width; worked out once per line and width, so
     // a print after many lines lays out only what is new.

@@ -1,7 +1,9 @@
 // The shared half of every window: the control table and its checks, the spoken-name rule, the
-// text box's notice, and the contract's look-ups, which hand out the backend's controls.
+// text box's notice, the policies of building, focus and Tab, and the contract's look-ups,
+// which hand out the backend's controls.
 #include "toolkit/window.h"
 
+#include "toolkit/backend.h"
 #include "toolkit/program.h"
 #include "toolkit/window_core.h"
 
@@ -10,18 +12,14 @@
 
 namespace korvax::toolkit {
 
-std::string textBoxCutNotice() {
-    return "This box takes at most " + std::to_string(kTextBoxLimit) + " characters; the rest was left out.";
+std::string textBoxCutNotice(int limit) {
+    return "This box takes at most " + std::to_string(limit) + " characters; the rest was left out.";
 }
 
 namespace detail {
 
 void ControlTable::add(std::string_view name, ControlKind kind, NativeControl& control) {
-    entries_.push_back({std::string(name), kind, false, &control});
-}
-
-void ControlTable::addMenuItem(std::string_view name, NativeControl& control) {
-    entries_.push_back({std::string(name), ControlKind::Button, true, &control});
+    entries_.push_back({std::string(name), kind, &control});
 }
 
 const ControlEntry* ControlTable::find(std::string_view name) const {
@@ -32,14 +30,14 @@ const ControlEntry* ControlTable::find(std::string_view name) const {
 
 NativeControl& ControlTable::control(std::string_view name, ControlKind kind) const {
     const ControlEntry* found = find(name);
-    if (found == nullptr || found->menuItem || found->kind != kind)
+    if (found == nullptr || found->kind != kind)
         throw std::logic_error("window " + windowName_ + " has no control " + std::string(name) + " of the kind asked for");
     return *found->control;
 }
 
 const ControlEntry* ControlTable::findControl(std::string_view name) const {
     const ControlEntry* found = find(name);
-    return found == nullptr || found->menuItem ? nullptr : found;
+    return found == nullptr || found->kind == ControlKind::MenuItem ? nullptr : found;
 }
 
 NativeControl& ControlTable::anyControl(std::string_view name) const {
@@ -47,19 +45,12 @@ NativeControl& ControlTable::anyControl(std::string_view name) const {
     throw std::logic_error("window " + windowName_ + " has no control " + std::string(name));
 }
 
-NativeControl& ControlTable::menuItem(std::string_view name) const {
-    const ControlEntry* found = find(name);
-    if (found == nullptr || !found->menuItem)
-        throw std::logic_error("window " + windowName_ + " has no menu item " + std::string(name));
-    return *found->control;
-}
-
-void ControlTable::setTabOrder(std::span<const char* const> names) {
+void ControlTable::setTabOrder(std::span<const std::string_view> names) {
     tabOrder_.clear();
-    for (const char* name : names) {
-        const ControlEntry* found = find(name);
-        if (found == nullptr || found->menuItem)
-            throw std::logic_error("window " + windowName_ + " has no control " + name + " for its tab order");
+    for (const std::string_view name : names) {
+        const ControlEntry* found = findControl(name);
+        if (found == nullptr)
+            throw std::logic_error("window " + windowName_ + " has no control " + std::string(name) + " for its tab order");
         tabOrder_.push_back(found->control);
     }
 }
@@ -78,130 +69,151 @@ NativeControl* ControlTable::tabStop(const NativeControl* from, bool back,
 }
 
 std::string spokenName(const ControlSpec& row, const WindowSpec& spec) {
-    if (row.accessibleName[0] != '\0') return row.accessibleName;
+    if (!row.accessibleName.empty()) return std::string(row.accessibleName);
     for (const auto& label : spec.controls)
-        if (label.kind == ControlKind::Label && std::string_view(label.names) == row.name) return label.caption;
-    if (row.caption[0] != '\0' && row.kind != ControlKind::TextBox) return row.caption;  // a box's text is its value
-    return row.name;
+        if (label.kind == ControlKind::Label && label.names == row.name) return std::string(label.caption);
+    if (!row.caption.empty() && row.kind != ControlKind::TextBox) return std::string(row.caption);  // a box's text is its value
+    return std::string(row.name);
 }
 
-std::string printerName(const WindowSpec& spec) { return spec.printerName[0] != '\0' ? spec.printerName : spec.caption; }
+std::string printedLinesName(const WindowSpec& spec) {
+    return std::string(spec.printedLinesName.empty() ? spec.caption : spec.printedLinesName);
+}
 
 namespace {
 
-// The game's windows in the order the player used them, the last used at the back.
-std::vector<WindowCore*>& usedOrder() {
+std::vector<WindowCore*>& byUse() {
     static std::vector<WindowCore*> order;
     return order;
 }
 
-void forget(WindowCore& core) { std::erase(usedOrder(), &core); }
+void forget(WindowCore& core) { std::erase(byUse(), &core); }
+
+std::logic_error tableError(const WindowCore& core, std::string_view what) {
+    return std::logic_error("window " + core.controls.windowName() + ": " + std::string(what));
+}
 
 }  // namespace
 
+const std::vector<WindowCore*>& windowsByUse() { return byUse(); }
+
 void windowUsed(WindowCore& core) {
     forget(core);
-    usedOrder().push_back(&core);
+    byUse().push_back(&core);
 }
 
-void buildControls(WindowCore& core, NativeWindow& window, const WindowSpec& spec) {
-    core.controls.add(kPrintedLines, ControlKind::Document, printerControl(window));
-    for (const auto& row : spec.controls) core.controls.add(row.name, row.kind, makeControl(window, row, spokenName(row, spec)));
+void buildControls(WindowCore& core, backend::NativeWindow& window, const WindowSpec& spec) {
+    core.controls.add(kPrintedLines, ControlKind::PrintedLines, backend::printedLinesControl(window));
     for (const auto& row : spec.controls) {
-        if (row.kind != ControlKind::Label || row.names[0] == '\0') continue;
-        const ControlEntry* named = core.controls.find(row.names);
-        if (named == nullptr || named->menuItem)
-            throw std::logic_error("window " + core.controls.windowName() + " has no control " + row.names + " for label " +
-                                   row.name + " to name");
-        relateLabel(core.controls.control(row.name, ControlKind::Label), *named->control);
+        if (row.kind == ControlKind::TextBox && row.maxLength <= 0)
+            throw tableError(core, "text box " + std::string(row.name) + " has no limit");
+        core.controls.add(row.name, row.kind, backend::makeControl(window, row, spokenName(row, spec)));
+    }
+    for (const auto& row : spec.controls) {
+        if (row.kind != ControlKind::Label || row.names.empty()) continue;
+        const ControlEntry* named = core.controls.findControl(row.names);
+        if (named == nullptr)
+            throw tableError(core, "no control " + std::string(row.names) + " for label " + std::string(row.name) + " to name");
+        backend::relateLabel(core.controls.control(row.name, ControlKind::Label), *named->control);
     }
     for (std::size_t menu = 0; menu < spec.menus.size(); ++menu)
-        for (const auto& item : spec.menus[menu].items) core.controls.addMenuItem(item.name, makeMenuItem(window, menu, item));
+        for (const auto& item : spec.menus[menu].items)
+            core.controls.add(item.name, ControlKind::MenuItem, backend::makeMenuItem(window, menu, item));
     core.controls.setTabOrder(spec.tabOrder);
-    controlsBuilt(window, core.controls.tabOrder());
+    backend::controlsBuilt(window, core.controls.tabOrder());
 }
 
 void setControlVisible(NativeControl& control, bool visible) {
-    if (!visible && controlHasFocus(control)) {
-        WindowCore& core = coreOf(control);
-        focusControl(core.window.native(), core.controls.nextVisible(control, controlShown));
+    if (!visible && backend::hasFocus(control)) {
+        WindowCore& core = backend::coreOf(control);
+        backend::giveFocus(core.window.native(), core.controls.nextVisible(control, backend::isShown));
     }
-    showControl(control, visible);
+    backend::setShown(control, visible);
 }
 
-void frameClosed(WindowCore& core, FrameClose how) {
-    // A hidden window keeps everything; nothing is destroyed. It hides as the game hides it,
+void tabPressed(WindowCore& core, const NativeControl* from, bool back) {
+    if (NativeControl* next = core.controls.tabStop(from, back, backend::isShown))
+        backend::giveFocus(core.window.native(), next);
+}
+
+void frameClosed(WindowCore& core) {
+    // A hidden window keeps everything; nothing is destroyed. It hides as the program hides it,
     // leaving the focus to the window used before.
-    if (how == FrameClose::EndProgram) endProgram();
+    if (core.frameClose == FrameClose::EndProgram) endProgram();
     else core.window.hide();
 }
 
 }  // namespace detail
 
+// Registered once its native window is whole, and forgotten before that goes: the registry
+// never holds a window without one.
 Window::Window(const WindowSpec& spec)
-    : core_(std::make_unique<detail::WindowCore>(spec, *this)), native_(detail::makeNativeWindow(spec, *core_)) {
+    : core_(std::make_unique<detail::WindowCore>(spec, *this)), native_(backend::makeNativeWindow(spec, *core_)) {
     detail::buildControls(*core_, *native_, spec);
     core_->printed.onChange([this] { printedLinesChanged(); });
+    detail::byUse().insert(detail::byUse().begin(), core_.get());
 }
+
+Window::~Window() { detail::forget(*core_); }
 
 // The lines show, and take the focus if asked, before their text goes in: a screen reader then
 // hears the focus come to them first, and each line after it as text of the focused document.
 void Window::printedLinesChanged() {
-    auto& printer = core_->controls.control(kPrintedLines, ControlKind::Document);
+    auto& control = core_->controls.control(kPrintedLines, ControlKind::PrintedLines);
     const bool shown = !core_->printed.lines().empty();
     if (shown) {
-        detail::setControlVisible(printer, true);
-        if (core_->focusWhenPrinted) detail::focusPrinter(*native_);
+        detail::setControlVisible(control, true);
+        if (core_->focusWhenPrinted) backend::focusPrintedLines(*native_);
         core_->focusWhenPrinted = false;
     }
-    detail::showPrintedRows(*native_);
-    if (!shown) detail::setControlVisible(printer, false);
+    backend::showPrintedRows(*native_);
+    if (!shown) detail::setControlVisible(control, false);
 }
-Window::~Window() { detail::forget(*core_); }
 
 // Shown again, or already on screen behind another window: either way it comes to the front,
 // the focus on the control that had it.
 void Window::show() {
-    detail::showWindow(*native_);
-    detail::activateWindow(*native_);
+    backend::showWindow(*native_);
+    backend::activateWindow(*native_);
     detail::windowUsed(*core_);
 }
 
 void Window::hide() {
-    const bool hadFocus = detail::windowActive(*native_);
-    detail::hideWindow(*native_);
+    const bool hadFocus = backend::windowActive(*native_);
+    backend::hideWindow(*native_);
     if (!hadFocus) return;
-    auto& order = detail::usedOrder();
+    const auto& order = detail::windowsByUse();
     for (auto other = order.rbegin(); other != order.rend(); ++other) {
         if (*other == core_.get() || !(*other)->window.visible()) continue;
-        detail::activateWindow((*other)->window.native());
+        backend::activateWindow((*other)->window.native());
         return;
     }
 }
 
-bool Window::visible() const { return detail::windowVisible(*native_); }
+bool Window::visible() const { return backend::windowVisible(*native_); }
 
 Button Window::button(std::string_view name) { return Button(core_->controls.control(name, ControlKind::Button)); }
 List Window::list(std::string_view name) { return List(core_->controls.control(name, ControlKind::List)); }
 Label Window::label(std::string_view name) { return Label(core_->controls.control(name, ControlKind::Label)); }
 TextBox Window::textBox(std::string_view name) { return TextBox(core_->controls.control(name, ControlKind::TextBox)); }
-MenuItem Window::menuItem(std::string_view name) { return MenuItem(core_->controls.menuItem(name)); }
+MenuItem Window::menuItem(std::string_view name) { return MenuItem(core_->controls.control(name, ControlKind::MenuItem)); }
 
-card::ReportSurface& Window::surface() { return core_->printed; }
+void Window::printLine(std::string_view text) { core_->printed.printLine(text); }
+void Window::clearPrintedLines() { core_->printed.clear(); }
+const std::vector<std::string>& Window::printedLines() const { return core_->printed.lines(); }
 void Window::focusPrintedLines() {
     if (core_->printed.lines().empty()) core_->focusWhenPrinted = true;
-    else detail::focusPrinter(*native_);
+    else backend::focusPrintedLines(*native_);
 }
-const std::vector<std::string>& Window::printedLines() const { return core_->printed.lines(); }
 
 // Showing and hiding is the same on every backend: the hand-off of the focus included.
 void Button::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool Button::visible() const { return detail::controlShown(*control_); }
+bool Button::visible() const { return backend::isShown(*control_); }
 void List::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool List::visible() const { return detail::controlShown(*control_); }
+bool List::visible() const { return backend::isShown(*control_); }
 void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
-bool TextBox::visible() const { return detail::controlShown(*control_); }
-void Button::focus() { detail::focusControl(detail::coreOf(*control_).window.native(), control_); }
+bool TextBox::visible() const { return backend::isShown(*control_); }
+void Button::focus() { backend::giveFocus(backend::coreOf(*control_).window.native(), control_); }
 
 }  // namespace korvax::toolkit

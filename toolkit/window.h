@@ -1,13 +1,12 @@
 #pragma once
 
-// The window toolkit's contract: what the game's windows need of the platform, with no type
-// of any platform in it. Texts are UTF-8. A window is declared as data (WindowSpec); the game
-// binds typed handles to its controls once, when the window is built, and works through them.
-// What every backend does the same way is written once, in window.cpp and printed_lines.cpp;
-// each backend (toolkit/qt, toolkit/win32) makes the native windows and controls, paints and
-// routes events. One backend per build.
+// The window toolkit's contract: what a program's windows need of the platform, with no type
+// of any platform in it. Texts are UTF-8. A window is declared as data (WindowSpec); the
+// program binds typed handles to its controls once, when the window is built, and works through
+// them. What every backend does the same way is written once, in window.cpp and
+// printed_lines.cpp; each backend (toolkit/qt, toolkit/win32) makes the native windows and
+// controls, paints and routes events, as toolkit/backend.h lists. One backend per build.
 
-#include "card/report_surface.h"
 #include "toolkit/twips.h"
 
 #include <cstdint>
@@ -20,13 +19,14 @@
 
 namespace korvax::toolkit {
 
-// A Document is a window's printed lines, which every window has; no table lists it.
-enum class ControlKind { Button, Label, TextBox, List, Document };
+// A window's printed lines, which every window has, are no row of its table; nor is a menu item,
+// which its menu lists.
+enum class ControlKind { Button, Label, TextBox, List, MenuItem, PrintedLines };
 
 // The name of a window's printed lines, for its tab order: where they stand in it while they
 // are shown. A read-only text that a screen reader reads as a document; Space and Enter in it
 // do nothing.
-inline constexpr const char* kPrintedLines = "printedLines";
+inline constexpr std::string_view kPrintedLines = "printedLines";
 
 struct Colour {
     std::uint8_t red = 0;
@@ -36,42 +36,45 @@ struct Colour {
 
 // A font of regular weight, upright, neither underlined nor struck out.
 struct FontSpec {
-    const char* family;
+    std::string_view family;
     int points;
 };
 
 // One row of a window's control table, written with designated initialisers; what a row leaves
 // out takes the default here. An empty tooltip means none.
 struct ControlSpec {
-    const char* name;
+    std::string_view name;
     ControlKind kind;
-    const char* caption = "";
-    const char* tooltip = "";
+    std::string_view caption = {};
+    std::string_view tooltip = {};
     TwipsRect place;
     bool visible = true;
     // What assistive tools call a control that has no caption of its own, such as a list.
-    const char* accessibleName = "";
+    std::string_view accessibleName = {};
     // A label's own text colour and font; none: the window's.
     const Colour* colour = nullptr;
     const FontSpec* font = nullptr;
     // A label's text goes on to further lines at word breaks rather than past its right edge.
     bool wraps = false;
     // A label: the control it names for assistive tools (a text box, which has no caption).
-    const char* names = "";
+    std::string_view names = {};
     // A label whose every new text a screen reader says once, as it comes, wherever the focus
     // is: news the player did not ask for by key (a status, a proposal).
     bool announces = false;
+    // A text box: the most characters (UTF-16 code units, as Windows counts them) it takes. A
+    // longer paste is cut there, and the box says so. Every text box gives one.
+    int maxLength = 0;
 };
 
 struct MenuItemSpec {
-    const char* name;
-    const char* caption;
+    std::string_view name;
+    std::string_view caption;
 };
 
 // A menu of the window's menu bar, which lies above the client area, outside its figures.
 struct MenuSpec {
-    const char* name;
-    const char* caption;
+    std::string_view name;
+    std::string_view caption;
     std::span<const MenuItemSpec> items;
 };
 
@@ -79,40 +82,37 @@ struct MenuSpec {
 enum class FrameClose { Hide, EndProgram };
 
 struct WindowSpec {
-    const char* name;
-    const char* caption;
+    std::string_view name;
+    std::string_view caption;
     TwipsRect clientArea;  // where the client area first lies on the screen, and its size
     std::span<const ControlSpec> controls;
-    std::span<const char* const> tabOrder;  // the first control has the focus when the window opens
+    std::span<const std::string_view> tabOrder;  // the first control has the focus when the window opens
     std::span<const MenuSpec> menus = {};
     FrameClose frameClose = FrameClose::Hide;
     // What assistive tools call the lines printed on the client area; none: the caption.
-    const char* printerName = "";
+    std::string_view printedLinesName = {};
 };
 
-// The most characters (UTF-16 code units, as Windows counts them) a text box takes: far more
-// than any show name needs. A line edit lays its whole text out again on every key press and
-// paint, and a colour emoji costs Qt a picture decoded each time; at 250 units (125 emoji) a key
-// press stays near 30 ms. A longer paste is cut there, and the box says so.
-inline constexpr int kTextBoxLimit = 250;
-// What a text box says, on every backend, when it has cut a paste at that limit.
-std::string textBoxCutNotice();
+// What a text box says, on every backend, when it has cut a paste at its limit.
+std::string textBoxCutNotice(int limit);
 
 namespace detail {
+struct WindowCore;
+}  // namespace detail
+
+namespace backend {
 class NativeWindow;
 class NativeControl;
-struct WindowCore;
-// Made and destroyed by the backend, which alone knows what a native window is.
+// Made and destroyed where the backend's window is a complete type.
 struct NativeWindowDeleter {
     void operator()(NativeWindow* window) const noexcept;
 };
-std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core);
-}  // namespace detail
+}  // namespace backend
 
 // Handles to one control of a built window. They stay valid as long as the window does.
 class Button {
 public:
-    explicit Button(detail::NativeControl& control) : control_(&control) {}
+    explicit Button(backend::NativeControl& control) : control_(&control) {}
     void onClick(std::function<void()> handler);
     void setVisible(bool visible);
     bool visible() const;
@@ -121,12 +121,12 @@ public:
     void focus();
 
 private:
-    detail::NativeControl* control_;
+    backend::NativeControl* control_;
 };
 
 class List {
 public:
-    explicit List(detail::NativeControl& control) : control_(&control) {}
+    explicit List(backend::NativeControl& control) : control_(&control) {}
     // The text becomes the last item; nothing is selected by it.
     void append(std::string_view text);
     template <class Table>
@@ -145,23 +145,23 @@ public:
     bool visible() const;
 
 private:
-    detail::NativeControl* control_;
+    backend::NativeControl* control_;
 };
 
 class Label {
 public:
-    explicit Label(detail::NativeControl& control) : control_(&control) {}
+    explicit Label(backend::NativeControl& control) : control_(&control) {}
     void setText(std::string_view text);
     std::string text() const;
     void setVisible(bool visible);
 
 private:
-    detail::NativeControl* control_;
+    backend::NativeControl* control_;
 };
 
 class TextBox {
 public:
-    explicit TextBox(detail::NativeControl& control) : control_(&control) {}
+    explicit TextBox(backend::NativeControl& control) : control_(&control) {}
     std::string text() const;
     // Delivered after every edit with the box's whole text; not for the initial text.
     void onChange(std::function<void(const std::string&)> handler);
@@ -169,20 +169,21 @@ public:
     bool visible() const;
 
 private:
-    detail::NativeControl* control_;
+    backend::NativeControl* control_;
 };
 
 class MenuItem {
 public:
-    explicit MenuItem(detail::NativeControl& control) : control_(&control) {}
+    explicit MenuItem(backend::NativeControl& control) : control_(&control) {}
     void onClick(std::function<void()> handler);
 
 private:
-    detail::NativeControl* control_;
+    backend::NativeControl* control_;
 };
 
 // A top-level window, built from its declaration but not yet shown. Its client area is also a
-// line printer (the card model's ReportSurface) beneath the controls.
+// line printer beneath the controls: its printed lines, which a screen reader reads as a
+// document.
 class Window {
 public:
     explicit Window(const WindowSpec& spec);
@@ -206,22 +207,26 @@ public:
     TextBox textBox(std::string_view name);
     MenuItem menuItem(std::string_view name);
 
-    card::ReportSurface& surface();
-    // Gives the keyboard focus to the printed lines, at their first line, as the player asked
-    // for them (the results of a show, a meeting): a screen reader starts reading there. With
-    // nothing printed yet, they take it as the first line is printed.
-    void focusPrintedLines();
-    // What the surface shows now, one entry per printed line.
+    // Prints the text on the next line, top to bottom from the client area's top-left corner;
+    // an empty text advances by one empty line.
+    void printLine(std::string_view text);
+    // Erases every printed line: the next prints at the top again.
+    void clearPrintedLines();
+    // What is printed now, one entry per printed line.
     const std::vector<std::string>& printedLines() const;
+    // Gives the keyboard focus to the printed lines, at their first line, as the player asked
+    // for them: a screen reader starts reading there. With nothing printed yet, they take it
+    // as the first line is printed.
+    void focusPrintedLines();
 
-    detail::NativeWindow& native() { return *native_; }
+    backend::NativeWindow& native() { return *native_; }
     detail::WindowCore& core() { return *core_; }
 
 private:
     void printedLinesChanged();
 
     std::unique_ptr<detail::WindowCore> core_;  // outlives the native window, which uses it
-    std::unique_ptr<detail::NativeWindow, detail::NativeWindowDeleter> native_;
+    std::unique_ptr<backend::NativeWindow, backend::NativeWindowDeleter> native_;
 };
 
 }  // namespace korvax::toolkit

@@ -12,7 +12,7 @@ constexpr toolkit::ControlSpec kBusinessControls[] = {
     {.name = "cmdStoryline", .kind = ControlKind::Button, .caption = "Storyline Generator",
      .tooltip = "Open the storyline tools", .place = {4440, 1800, 3375, 1455}},
 };
-constexpr const char* kBusinessTabOrder[] = {"cmdMeeting", "cmdStoryline"};
+constexpr std::string_view kBusinessTabOrder[] = {"cmdMeeting", "cmdStoryline"};
 constexpr toolkit::WindowSpec kBusiness{"frmbusiness", "Korvax Business", {765, 1515, 8115, 6090}, kBusinessControls,
                                         kBusinessTabOrder};
 
@@ -22,13 +22,13 @@ constexpr toolkit::ControlSpec kMeetingControls[] = {
     {.name = "cmdEndMeeting", .kind = ControlKind::Button, .caption = "End Meeting",
      .tooltip = "end the meeting and go back to the opening screen]", .place = {4440, 4800, 3015, 615}},
 };
-constexpr const char* kMeetingTabOrder[] = {"cmdstart", toolkit::kPrintedLines, "cmdEndMeeting"};
+constexpr std::string_view kMeetingTabOrder[] = {"cmdstart", toolkit::kPrintedLines, "cmdEndMeeting"};
 constexpr toolkit::WindowSpec kMeeting{.name = "frmMeeting",
                                        .caption = "Meeting",
                                        .clientArea = {1305, 1545, 7845, 5715},
                                        .controls = kMeetingControls,
                                        .tabOrder = kMeetingTabOrder,
-                                       .printerName = "Meeting notes"};
+                                       .printedLinesName = "Meeting notes"};
 
 }  // namespace
 
@@ -47,9 +47,9 @@ frmMeeting::frmMeeting() : window_(kMeeting) {
 }
 
 void frmMeeting::holdMeeting() {
-    window_.surface().clear();
+    window_.clearPrintedLines();
     window_.focusPrintedLines();
-    for (auto line : MeetingScript) window_.surface().printLine(line);
+    for (auto line : kMeetingScript) window_.printLine(line);
 }
 
 }  // namespace korvax::windows

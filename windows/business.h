@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/window.h"
-#include "toolkit/window_slot.h"
+#include "windows/window_slot.h"
 #include "windows/storyline.h"
 
 #include <array>
@@ -10,7 +10,7 @@
 namespace korvax::windows {
 
 // The staff meeting, line by line; empty lines separate the speakers.
-inline constexpr std::array<std::string_view, 8> MeetingScript{
+inline constexpr std::array<std::string_view, 8> kMeetingScript{
     "Assistant Booker",
     "We need some new angles.",
     "",
@@ -45,13 +45,13 @@ public:
     void opening() {}
     toolkit::Window& window() { return window_; }
 
-    toolkit::WindowSlot<frmMeeting>& meeting() { return meeting_; }
-    toolkit::WindowSlot<frmStoryline>& storylines() { return storylines_; }
+    WindowSlot<frmMeeting>& meeting() { return meeting_; }
+    WindowSlot<frmStoryline>& storylines() { return storylines_; }
 
 private:
     toolkit::Window window_;
-    toolkit::WindowSlot<frmMeeting> meeting_{[] { return std::make_unique<frmMeeting>(); }};
-    toolkit::WindowSlot<frmStoryline> storylines_;
+    WindowSlot<frmMeeting> meeting_{[] { return std::make_unique<frmMeeting>(); }};
+    WindowSlot<frmStoryline> storylines_;
 };
 
 }  // namespace korvax::windows

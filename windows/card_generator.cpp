@@ -2,6 +2,7 @@
 
 #include "content/federation.h"
 #include "toolkit/dialogs.h"
+#include "windows/printed_report.h"
 
 #include <utility>
 
@@ -12,18 +13,19 @@ using toolkit::ControlKind;
 namespace {
 
 // The set-match buttons in match order: the first has no number in its name.
-constexpr std::array<const char*, card::kMatchCount> kSetMatchButtons{"cmdset",  "cmdset2", "cmdset3",
+constexpr std::array<std::string_view, card::kMatchCount> kSetMatchButtons{"cmdset",  "cmdset2", "cmdset3",
                                                                       "cmdset4", "cmdset5", "cmdset6"};
 
 // A set-match button's row: match n (1 to 6), at its place.
-constexpr toolkit::ControlSpec setMatchRow(int n, const char* caption, const char* tooltip, toolkit::TwipsRect place) {
+constexpr toolkit::ControlSpec setMatchRow(int n, std::string_view caption, std::string_view tooltip,
+                                          toolkit::TwipsRect place) {
     return {.name = kSetMatchButtons[static_cast<std::size_t>(n - 1)], .kind = ControlKind::Button, .caption = caption,
             .tooltip = tooltip, .place = place};
 }
 
 constexpr toolkit::ControlSpec kControls[] = {
     {.name = "txtshowname", .kind = ControlKind::TextBox, .caption = "Text1", .tooltip = "Set the name of the show",
-     .place = {2640, 3720, 2175, 375}},
+     .place = {2640, 3720, 2175, 375}, .maxLength = kShowNameLimit},
     {.name = "lblshowname", .kind = ControlKind::Label, .caption = "Show Name", .place = {1560, 3720, 1095, 375},
      .names = "txtshowname"},
     {.name = "List1", .kind = ControlKind::List, .place = {240, 5160, 2175, 2400}, .accessibleName = "Winner"},
@@ -43,7 +45,7 @@ constexpr toolkit::ControlSpec kControls[] = {
 };
 
 // Match 1's button comes after match 6's.
-constexpr const char* kTabOrder[] = {"List1",
+constexpr std::string_view kTabOrder[] = {"List1",
                                      "List2",
                                      kSetMatchButtons[1],
                                      kSetMatchButtons[2],
@@ -63,7 +65,7 @@ constexpr toolkit::WindowSpec kSpec{.name = "Form2",
                                     .clientArea = {330, 300, 10080, 8205},
                                     .controls = kControls,
                                     .tabOrder = kTabOrder,
-                                    .printerName = "Show results"};
+                                    .printedLinesName = "Show results"};
 
 template <std::size_t... n>
 std::array<toolkit::Button, card::kMatchCount> setMatchButtons(toolkit::Window& window, std::index_sequence<n...>) {
@@ -74,7 +76,7 @@ std::array<toolkit::Button, card::kMatchCount> setMatchButtons(toolkit::Window& 
 
 const toolkit::WindowSpec& Form2::table() { return kSpec; }
 
-const char* Form2::setMatchButton(int n) { return kSetMatchButtons.at(static_cast<std::size_t>(n - 1)); }
+std::string_view Form2::setMatchButton(int n) { return kSetMatchButtons.at(static_cast<std::size_t>(n - 1)); }
 
 Form2::Form2(const GameSetup& setup, card::ShowsRun& shows)
     : window_(kSpec),
@@ -105,7 +107,7 @@ void Form2::setMatch(int n) {
     const std::string winner = winners_.text();
     const std::string loser = losers_.text();
     card_.setMatch(n, winner, loser, finishes_.text());
-    window_.surface().clear();
+    window_.clearPrintedLines();
     preview_.append(winner);
     preview_.append("Vs");
     preview_.append(loser);
@@ -119,7 +121,8 @@ void Form2::setMatch(int n) {
 void Form2::runCard() {
     // The results take the focus as they show, before the booking controls go.
     window_.focusPrintedLines();
-    const auto result = card_.runCard(window_.surface());
+    PrintedReport report(window_);
+    const auto result = card_.runCard(report);
     showReportView(true);
     shows_.append({card_.showName(), card_.matches()});
     // The report and both ratings stay on screen; the player only learns the file's fate.
@@ -130,7 +133,7 @@ void Form2::back() {
     window_.hide();
     showReportView(false);
     preview_.clear();
-    window_.surface().clear();
+    window_.clearPrintedLines();
 }
 
 // Both ways in this order: the way back changes between the booking controls and Run Card. A

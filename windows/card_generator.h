@@ -6,8 +6,14 @@
 #include "windows/setup.h"
 
 #include <array>
+#include <string_view>
 
 namespace korvax::windows {
+
+// The most a show name takes, in UTF-16 code units: far more than any show name needs. A line
+// edit lays its whole text out again on every key press and paint, and a colour emoji costs Qt
+// a picture decoded each time; at 250 units (125 emoji) a key press stays near 30 ms.
+inline constexpr int kShowNameLimit = 250;
 
 // The card generator: book six matches, preview them, run the card and read the report.
 class Form2 {
@@ -20,7 +26,7 @@ public:
     toolkit::Window& window() { return window_; }
 
     // The name of the button that sets match n (1 to 6): "cmdset" for the first, "cmdsetN" after.
-    static const char* setMatchButton(int n);
+    static std::string_view setMatchButton(int n);
 
     const card::MatchCard& matchCard() const { return card_; }
 

@@ -38,7 +38,7 @@ constexpr toolkit::ControlSpec kControls[] = {
     {.name = "lstFinished", .kind = ControlKind::List, .place = {240, 8520, 7635, 1800},
      .accessibleName = "Finished storylines"},
 };
-constexpr const char* kTabOrder[] = {"lstWrestler", "lstOpponent",      "lstKind",    "cmdStartStory", "cmdGenerate",
+constexpr std::string_view kTabOrder[] = {"lstWrestler", "lstOpponent",      "lstKind",    "cmdStartStory", "cmdGenerate",
                                      "cmdStartProposal", "lstStories", "cmdEndStory", "lstFinished"};
 constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005, 1200, 8115, 10560}, kControls,
                                     kTabOrder};

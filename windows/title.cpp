@@ -1,6 +1,7 @@
 #include "windows/title.h"
 
 #include "toolkit/dialogs.h"
+#include "toolkit/handlers.h"
 #include "toolkit/program.h"
 
 namespace korvax::windows {
@@ -20,7 +21,7 @@ constexpr toolkit::ControlSpec kControls[] = {
     {.name = "cmdBusiness", .kind = ControlKind::Button, .caption = "Korvax Business",
      .tooltip = "Open the Business menu", .place = {1680, 3720, 3135, 1095}},
 };
-constexpr const char* kTabOrder[] = {"cmdRun", "cmdBusiness"};
+constexpr std::string_view kTabOrder[] = {"cmdRun", "cmdBusiness"};
 constexpr toolkit::MenuItemSpec kFileItems[] = {{"Exit", "Exit"}};
 constexpr toolkit::MenuSpec kMenus[] = {{"File", "File", kFileItems}};
 constexpr toolkit::WindowSpec kSpec{"Form1",  "Korvax Zuzizidu", {1980, 2610, 6585, 6000}, kControls, kTabOrder,
@@ -49,9 +50,13 @@ void Form1::exitGame() {
 }
 
 std::unique_ptr<Form1> startUp(const GameSetup& setup) {
+    toolkit::setFailureWording([](const std::string& failure) {
+        return "Something went wrong: " + failure + "\nThe game goes on; what you booked is kept.";
+    });
     toolkit::messageBox("Korvax Zuzizidu by Hollowquill", "Welcome to Korvax Zuzizidu!");
-    // The name is asked for as a ritual of signing on; the game keeps no player's name.
-    (void)toolkit::inputBox("What is your name?", "Sign on the dotted line for Korvax!");
+    // The name is asked for as a ritual of signing on; the game keeps no player's name. Its box
+    // takes as much as the show name's: a huge paste must not freeze the greeting.
+    (void)toolkit::inputBox("What is your name?", "Sign on the dotted line for Korvax!", kNameLimit);
     // The title window is not seen before both boxes are closed, so it is built only then:
     // the greeting appears sooner.
     auto title = std::make_unique<Form1>(setup);

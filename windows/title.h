@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/window.h"
-#include "toolkit/window_slot.h"
+#include "windows/window_slot.h"
 #include "windows/business.h"
 #include "windows/card_generator.h"
 #include "windows/setup.h"
@@ -10,6 +10,9 @@
 #include <string>
 
 namespace korvax::windows {
+
+// The most the name box at start-up takes, as the show name box does.
+inline constexpr int kNameLimit = kShowNameLimit;
 
 // Shown in the farewell box; the one place the address is kept.
 inline constexpr const char* kMakerAddress = "https://hollowquill.example";
@@ -26,8 +29,8 @@ public:
 
     toolkit::Window& window() { return window_; }
 
-    toolkit::WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
-    toolkit::WindowSlot<frmbusiness>& business() { return business_; }
+    WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
+    WindowSlot<frmbusiness>& business() { return business_; }
     const card::ShowsRun& showsRun() const { return shows_; }
 
 private:
@@ -35,8 +38,8 @@ private:
 
     toolkit::Window window_;
     card::ShowsRun shows_;  // outlives the windows that append to it and follow it
-    toolkit::WindowSlot<Form2> cardGenerator_;
-    toolkit::WindowSlot<frmbusiness> business_;
+    WindowSlot<Form2> cardGenerator_;
+    WindowSlot<frmbusiness> business_;
 };
 
 // Greets the player, asks for a name (which the game does not keep) and shows the title window.

@@ -2,7 +2,7 @@
 
 #include "support/dialog_script.h"
 #include "temp_folder.h"
-#include "toolkit/window_slot.h"
+#include "windows/window_slot.h"
 #include "windows/card_generator.h"
 
 #include <filesystem>
@@ -28,7 +28,7 @@ struct CardGeneratorOnScreen {
     DialogScript dialogs;
     korvax::card::RatingSource source;
     korvax::card::ShowsRun shows;
-    korvax::toolkit::WindowSlot<korvax::windows::Form2> slot{[this] {
+    korvax::windows::WindowSlot<korvax::windows::Form2> slot{[this] {
         return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{resultsFile, source}, shows);
     }};
 };

@@ -3,7 +3,7 @@
 
 #include <QAccessibleWidget>
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 namespace {
 
@@ -28,4 +28,4 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
 
 void installAccessibility() { QAccessible::installFactory(accessibleOf); }
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

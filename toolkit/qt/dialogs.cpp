@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon icon) {
     QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, qtText(title),
@@ -26,4 +26,4 @@ std::string showInputBox(const std::string& prompt, const std::string& title, in
     return box.exec() == QDialog::Accepted ? utf8(box.textValue()) : std::string();
 }
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

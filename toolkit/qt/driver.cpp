@@ -63,10 +63,6 @@ void pick(Window& window, std::string_view name, int row) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, list.visualItemRect(selected.first()).center());
 }
 
-void paste(Window& window, std::string_view name, std::string_view text) {
-    paste(window, name, unicode::toUtf16(text));
-}
-
 void paste(Window& window, std::string_view name, std::u16string_view text) {
     auto& box = widgetAs<QLineEdit>(window, name);
     box.selectAll();
@@ -84,7 +80,7 @@ void pressBackspace(Window& window, std::string_view name) {
     QTest::keyClick(&widgetAs<QLineEdit>(window, name), Qt::Key_Backspace);
 }
 
-void chooseMenuItem(Window& window, std::string_view name) { window.core().controls.menuItem(name).action->trigger(); }
+void chooseMenuItem(Window& window, std::string_view name) { window.core().controls.control(name, ControlKind::MenuItem).action->trigger(); }
 
 void closeThroughFrame(Window& window) { window.native().frame().close(); }
 
@@ -112,7 +108,7 @@ std::string accessibleName(Window& window, std::string_view name) {
 }
 
 std::string spokenLines(Window& window) {
-    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window.native().client().printer());
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window.native().client().printedLines());
     if (told == nullptr || told->textInterface() == nullptr || told->state().invisible) return {};
     return utf8(told->textInterface()->text(0, told->textInterface()->characterCount()));
 }
@@ -142,8 +138,8 @@ std::string focused() {
 
 void focus(Window& window, std::string_view name) { widget(window, name).setFocus(); }
 
-void pressTab() {
-    if (QWidget* widget = QApplication::focusWidget()) QTest::keyClick(widget, Qt::Key_Tab);
+void pressTab(bool back) {
+    if (QWidget* widget = QApplication::focusWidget()) QTest::keyClick(widget, back ? Qt::Key_Backtab : Qt::Key_Tab);
 }
 
 void pressKey(Key key) {

@@ -3,8 +3,7 @@
 // The Qt backend's side of the contract: what a window and a control are in Qt. Only the Qt
 // backend and its test driver include this.
 
-#include "toolkit/window.h"
-#include "toolkit/window_core.h"
+#include "toolkit/backend.h"
 #include "unicode/utf.h"
 
 #include <QLabel>
@@ -35,9 +34,7 @@ inline std::u16string_view utf16Of(const QString& text) {
 }
 inline QRect qtRect(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
-namespace detail {
-
-class NativeWindow;
+namespace backend {
 
 class NativeControl {
 public:
@@ -58,13 +55,13 @@ public:
 // Tells Qt's accessibility how to present the backend's own widgets; once, at start-up.
 void installAccessibility();
 
-// The line printer: as large as the client area and beneath the controls, a read-only text
-// control in the window's colours that holds the window's printed lines in the rows the shared
-// half lays them out in. Screen readers read it as they read any document: it takes the focus
-// and has a caret. It is shown while it has lines.
-class PrinterView final : public QPlainTextEdit {
+// The printed lines' control: as large as the client area and beneath the controls, a
+// read-only text control in the window's colours that holds the window's printed lines in the
+// rows the shared half lays them out in. Screen readers read it as they read any document: it
+// takes the focus and has a caret. It is shown while it has lines.
+class PrintedLinesView final : public QPlainTextEdit {
 public:
-    PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName);
+    PrintedLinesView(QWidget* parent, PrintedLines& printed, const QString& spokenName);
     // Puts into the control what it lacks of the printed lines.
     void showRows();
 
@@ -76,25 +73,23 @@ private:
     PrintedLines& printed_;
 };
 
-// The client area: the controls' parent, over the line printer.
+// The client area: the controls' parent, over the printed lines.
 class ClientArea final : public QWidget {
 public:
-    ClientArea(QWidget* parent, PrintedLines& printed, const QString& printerName);
-    PrinterView& printer() { return *printer_; }
+    ClientArea(QWidget* parent, PrintedLines& printed, const QString& printedLinesName);
+    PrintedLinesView& printedLines() { return *printedLines_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    PrinterView* printer_;
+    PrintedLinesView* printedLines_;
 };
 
 // The top-level window: its menu bar, if any, above the client area.
 class Frame final : public QWidget {
 public:
-    // activated: the player made it the active window; closed: the player closed it through
-    // the frame's close box.
-    Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated, std::function<void()> closed);
+    Frame(const WindowSpec& spec, WindowCore& core);
 
     ClientArea& client() { return *client_; }
     QMenuBar* menuBar() const { return menuBar_; }
@@ -104,34 +99,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Tab and Shift+Tab from any control of the window, or from the window itself.
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    FrameClose frameClose_;
-    std::function<void()> activated_;
-    std::function<void()> closed_;
+    WindowCore& core_;
     QMenuBar* menuBar_ = nullptr;
     ClientArea* client_;
 };
 
-class NativeWindow {
+class NativeWindow final : public WindowBase {
 public:
     NativeWindow(const WindowSpec& spec, WindowCore& core);
 
     Frame& frame() { return *frame_; }
     const Frame& frame() const { return *frame_; }
     ClientArea& client() { return frame_->client(); }
-    const ControlTable& controls() const { return core_.controls; }
-    WindowCore& core() { return core_; }
-    const std::string& name() const { return core_.controls.windowName(); }
-    // A new control of the window, kept as long as the window; the printed lines' first.
-    NativeControl& adopt();
-    const std::vector<std::unique_ptr<NativeControl>>& owned() const { return owned_; }
 
 private:
-    WindowCore& core_;
     std::unique_ptr<Frame> frame_;
-    std::vector<std::unique_ptr<NativeControl>> owned_;
 };
 
-}  // namespace detail
+}  // namespace backend
 }  // namespace korvax::toolkit

@@ -31,7 +31,7 @@ Program::Program(int& argc, char** argv, const ProgramSpec& spec) {
     // whenever there is one; what that costs at start-up was measured and is lost in the noise.
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     state_ = std::make_unique<State>(argc, argv);
-    detail::installAccessibility();
+    backend::installAccessibility();
     QApplication::setApplicationName(QString::fromUtf8(spec.name));
     // Boxes without a title carry the program's. Qt's application display name would do the
     // same, but Qt also appends it to every window's caption ("Meeting — Korvax Zuzizidu").

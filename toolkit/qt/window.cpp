@@ -23,7 +23,7 @@ namespace korvax::toolkit {
 
 std::string utf8(const QString& text) { return unicode::toUtf8(utf16Of(text)); }
 
-namespace detail {
+namespace backend {
 
 namespace {
 
@@ -75,9 +75,9 @@ protected:
 };
 
 // The limit cuts a paste before the line edit lays it out or keeps an undo step per character.
-QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
+QLineEdit* makeTextBox(const QString& caption, int limit, QWidget& parent) {
     auto* box = new TextBoxEdit(caption, &parent);
-    box->setMaxLength(kTextBoxLimit);
+    box->setMaxLength(limit);
     QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
         // A cut between the two halves of a surrogate pair would leave half a character.
         QString text = box->text();
@@ -87,7 +87,7 @@ QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
             box->setText(text);
             box->setCursorPosition(at - 1);
         }
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), qtText(textBoxCutNotice()), box);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), qtText(textBoxCutNotice(box->maxLength())), box);
     });
     return box;
 }
@@ -95,8 +95,8 @@ QLineEdit* makeTextBox(const QString& caption, QWidget& parent) {
 // Where the named font is missing (it is a Windows font), a narrow sans-serif keeps a caption
 // inside its control.
 QFont labelFont(const FontSpec& spec) {
-    QFont font(QString::fromUtf8(spec.family), spec.points);
-    font.setFamilies({QString::fromUtf8(spec.family), QStringLiteral("Microsoft Sans Serif"),
+    QFont font(qtText(spec.family), spec.points);
+    font.setFamilies({qtText(spec.family), QStringLiteral("Microsoft Sans Serif"),
                       QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
                       QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
@@ -108,7 +108,7 @@ QFont labelFont(const FontSpec& spec) {
 }
 
 QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
-    const auto caption = QString::fromUtf8(spec.caption);
+    const auto caption = qtText(spec.caption);
     switch (spec.kind) {
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, &parent);
@@ -130,8 +130,9 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
         }
         return label;
     }
-    case ControlKind::TextBox: return makeTextBox(caption, parent);
-    case ControlKind::Document: break;  // the printer, made with the window
+    case ControlKind::TextBox: return makeTextBox(caption, spec.maxLength, parent);
+    case ControlKind::MenuItem:
+    case ControlKind::PrintedLines: break;  // made with the menu, and with the window
     case ControlKind::List: {
         auto* list = new GameList(&parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -171,9 +172,9 @@ void AnnouncedLabel::announce(const QString& text) {
     QAccessible::updateAccessibility(&shown);
 }
 
-PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& spokenName)
+PrintedLinesView::PrintedLinesView(QWidget* parent, PrintedLines& printed, const QString& spokenName)
     : QPlainTextEdit(parent), printed_(printed) {
-    setObjectName(QString::fromLatin1(kPrintedLines));
+    setObjectName(qtText(kPrintedLines));
     setAccessibleName(spokenName);
     setReadOnly(true);
     // The keyboard moves a caret through the lines, as a screen reader's reading does.
@@ -202,7 +203,7 @@ PrinterView::PrinterView(QWidget* parent, PrintedLines& printed, const QString& 
     hide();
 }
 
-void PrinterView::showRows() {
+void PrintedLinesView::showRows() {
     const QFontMetrics metrics = fontMetrics();
     const auto measure = [&metrics](std::u16string_view text) { return metrics.horizontalAdvance(qtRow(text)); };
     const auto update = printed_.update(viewport()->width(), measure, u"\n");
@@ -227,7 +228,7 @@ void PrinterView::showRows() {
     }
 }
 
-void PrinterView::changeEvent(QEvent* event) {
+void PrintedLinesView::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         printed_.forgetRows();
@@ -235,29 +236,25 @@ void PrinterView::changeEvent(QEvent* event) {
     }
 }
 
-void PrinterView::resizeEvent(QResizeEvent* event) {
+void PrintedLinesView::resizeEvent(QResizeEvent* event) {
     QPlainTextEdit::resizeEvent(event);
     // Wrapped lines take other rows at another width. Shown for its first lines, it is empty,
     // and they go in once it has the focus, if it is to take it.
     if (!document()->isEmpty()) showRows();
 }
 
-ClientArea::ClientArea(QWidget* parent, PrintedLines& printed, const QString& printerName)
-    : QWidget(parent), printer_(new PrinterView(this, printed, printerName)) {}
+ClientArea::ClientArea(QWidget* parent, PrintedLines& printed, const QString& printedLinesName)
+    : QWidget(parent), printedLines_(new PrintedLinesView(this, printed, printedLinesName)) {}
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    printer_->setGeometry(rect());
+    printedLines_->setGeometry(rect());
 }
 
-Frame::Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()> activated,
-             std::function<void()> closed)
-    : frameClose_(spec.frameClose),
-      activated_(std::move(activated)),
-      closed_(std::move(closed)),
-      client_(new ClientArea(this, printed, qtText(printerName(spec)))) {
-    setObjectName(QString::fromLatin1(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+Frame::Frame(const WindowSpec& spec, WindowCore& core)
+    : core_(core), client_(new ClientArea(this, core.printed, qtText(detail::printedLinesName(spec)))) {
+    setObjectName(qtText(spec.name));
+    setWindowTitle(qtText(spec.caption));
     setAccessibleName(windowTitle());
     // The layouts were drawn for an 8-point window font; a larger default clips captions.
     QFont small = font();
@@ -273,8 +270,8 @@ Frame::Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()
         menuBar_ = new QMenuBar(this);
         menuBar_->setObjectName(QStringLiteral("menuBar"));
         for (const auto& menuSpec : spec.menus) {
-            QMenu* menu = menuBar_->addMenu(QString::fromUtf8(menuSpec.caption));
-            menu->setObjectName(QString::fromLatin1(menuSpec.name));
+            QMenu* menu = menuBar_->addMenu(qtText(menuSpec.caption));
+            menu->setObjectName(qtText(menuSpec.name));
         }
         if (!menuBar_->isNativeMenuBar()) bar = menuBar_->sizeHint().height();
     }
@@ -284,7 +281,7 @@ Frame::Frame(const WindowSpec& spec, PrintedLines& printed, std::function<void()
 
 void Frame::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activated_();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) detail::windowUsed(core_);
 }
 
 void Frame::resizeEvent(QResizeEvent* event) {
@@ -296,8 +293,17 @@ void Frame::resizeEvent(QResizeEvent* event) {
 
 void Frame::closeEvent(QCloseEvent* event) {
     // Qt closes the frame itself only when the program ends with it.
-    event->setAccepted(frameClose_ == FrameClose::EndProgram);
-    closed_();
+    event->setAccepted(core_.frameClose == FrameClose::EndProgram);
+    detail::frameClosed(core_);
+}
+
+bool Frame::focusNextPrevChild(bool next) {
+    const QWidget* focused = focusWidget();
+    const NativeControl* from = nullptr;
+    for (const auto& entry : core_.controls.entries())
+        if (entry.control->widget != nullptr && entry.control->widget == focused) from = entry.control;
+    detail::tabPressed(core_, from, !next);
+    return true;
 }
 
 void Frame::hideEvent(QHideEvent* event) {
@@ -311,32 +317,22 @@ void Frame::hideEvent(QHideEvent* event) {
 }
 
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
-    : core_(core),
-      frame_(std::make_unique<Frame>(spec, core.printed, [this] { windowUsed(core_); },
-                                      [this, how = spec.frameClose] { frameClosed(core_, how); })) {
-    adopt().widget = &client().printer();
+    : WindowBase(core), frame_(std::make_unique<Frame>(spec, core)) {
+    adopt().widget = &client().printedLines();
 }
-
-NativeControl& NativeWindow::adopt() {
-    auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
-    control.window = this;
-    return control;
-}
-
-NativeControl& printerControl(NativeWindow& window) { return *window.owned().front(); }
 
 NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName) {
     QWidget* widget = makeWidget(row, window.client());
-    widget->setObjectName(QString::fromLatin1(row.name));
+    widget->setObjectName(qtText(row.name));
     widget->setGeometry(qtRect(row.place.toPixels()));
-    if (row.tooltip[0] != '\0') widget->setToolTip(QString::fromUtf8(row.tooltip));
+    if (!row.tooltip.empty()) widget->setToolTip(qtText(row.tooltip));
     // A label is spoken as the text it shows, which changes; what it is for is its description.
     if (row.kind == ControlKind::Label) {
-        if (row.accessibleName[0] != '\0') widget->setAccessibleDescription(QString::fromUtf8(row.accessibleName));
+        if (!row.accessibleName.empty()) widget->setAccessibleDescription(qtText(row.accessibleName));
     } else {
         widget->setAccessibleName(qtText(spokenName));
     }
-    widget->setVisible(row.visible && !(row.announces && row.caption[0] == '\0'));
+    widget->setVisible(row.visible && !(row.announces && row.caption.empty()));
     NativeControl& control = window.adopt();
     control.widget = widget;
     return control;
@@ -347,15 +343,15 @@ void relateLabel(NativeControl& label, NativeControl& named) { static_cast<QLabe
 
 NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item) {
     QMenu* shown = window.frame().menuBar()->actions().at(static_cast<qsizetype>(menu))->menu();
-    QAction* action = shown->addAction(QString::fromUtf8(item.caption));
-    action->setObjectName(QString::fromLatin1(item.name));
+    QAction* action = shown->addAction(qtText(item.caption));
+    action->setObjectName(qtText(item.name));
     NativeControl& control = window.adopt();
     control.action = action;
     return control;
 }
 
+// Tab follows the shared tab order (Frame::focusNextPrevChild), not Qt's focus chain.
 void controlsBuilt(NativeWindow&, const std::vector<NativeControl*>& tabOrder) {
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1]->widget, tabOrder[i]->widget);
     if (!tabOrder.empty()) tabOrder.front()->widget->setFocus();
 }
 
@@ -372,39 +368,32 @@ void activateWindow(NativeWindow& window) {
     window.frame().activateWindow();
 }
 
-void showPrintedRows(NativeWindow& window) { window.client().printer().showRows(); }
+void showPrintedRows(NativeWindow& window) { window.client().printedLines().showRows(); }
 
-void focusPrinter(NativeWindow& window) {
+void focusPrintedLines(NativeWindow& window) {
     // Printing leaves the caret after the last line; a screen reader reads from the caret.
-    window.client().printer().moveCursor(QTextCursor::Start);
-    window.client().printer().setFocus(Qt::OtherFocusReason);
+    window.client().printedLines().moveCursor(QTextCursor::Start);
+    window.client().printedLines().setFocus(Qt::OtherFocusReason);
 }
 
-bool controlShown(const NativeControl& control) { return control.widget->isVisibleTo(control.widget->parentWidget()); }
+bool isShown(const NativeControl& control) { return control.widget->isVisibleTo(control.widget->parentWidget()); }
 
-void showControl(NativeControl& control, bool visible) { control.widget->setVisible(visible); }
+void setShown(NativeControl& control, bool shown) { control.widget->setVisible(shown); }
 // Qt keeps a window's focus widget while the window is inactive and gives it back on activation.
-bool controlHasFocus(const NativeControl& control) { return control.widget->window()->focusWidget() == control.widget; }
-void focusControl(NativeWindow& window, NativeControl* control) {
+bool hasFocus(const NativeControl& control) { return control.widget->window()->focusWidget() == control.widget; }
+void giveFocus(NativeWindow& window, NativeControl* control) {
     if (control != nullptr) control->widget->setFocus(Qt::TabFocusReason);
     else window.frame().setFocus(Qt::TabFocusReason);
 }
-WindowCore& coreOf(const NativeControl& control) { return control.window->core(); }
 
-std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
-    return std::unique_ptr<NativeWindow, NativeWindowDeleter>(new NativeWindow(spec, core));
-}
-
-void NativeWindowDeleter::operator()(NativeWindow* window) const noexcept { delete window; }
-
-}  // namespace detail
+}  // namespace backend
 
 // ---- The contract's operations.
 
 namespace {
 
 template <class Widget>
-Widget& as(detail::NativeControl* control) {
+Widget& as(backend::NativeControl* control) {
     return *static_cast<Widget*>(control->widget);
 }
 
@@ -438,7 +427,7 @@ void List::removeRow(int row) {
 }
 
 void Label::setText(std::string_view text) {
-    if (auto* announced = dynamic_cast<detail::AnnouncedLabel*>(control_->widget)) announced->announce(qtText(text));
+    if (auto* announced = dynamic_cast<backend::AnnouncedLabel*>(control_->widget)) announced->announce(qtText(text));
     else as<QLabel>(control_).setText(qtText(text));
 }
 std::string Label::text() const { return utf8(as<QLabel>(control_).text()); }

@@ -52,7 +52,8 @@ void resizeClientArea(Window& window, int width, int height);
 // has it; empty when none of the game's windows has it.
 std::string focused();
 void focus(Window& window, std::string_view control);
-void pressTab();
+// Tab, or Shift+Tab going back.
+void pressTab(bool back = false);
 enum class Key { Space, Enter, Down };
 // Presses the key on the control that has the focus, or on the active window.
 void pressKey(Key key);

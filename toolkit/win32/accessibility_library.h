@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <oleacc.h>
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 struct AccessibilityLibrary {
     decltype(&::CreateStdAccessibleObject) createStd = nullptr;
@@ -24,4 +24,4 @@ struct AccessibilityLibrary {
 
 const AccessibilityLibrary& accessibilityLibrary();
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 const AccessibilityLibrary& accessibilityLibrary() {
     static const AccessibilityLibrary loaded = [] {
@@ -195,4 +195,4 @@ void announce(NativeControl& label) {
     NotifyWinEvent(kLiveRegionChanged, label.hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

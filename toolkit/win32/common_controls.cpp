@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 void useCommonControls() {
     static const bool done = [] {
@@ -24,4 +24,4 @@ void useCommonControls() {
     (void)done;
 }
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

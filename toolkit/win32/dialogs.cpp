@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 namespace {
 
 // The window the box belongs to: the active one of ours, so the box is modal to the game.
 HWND owner() {
     HWND active = GetActiveWindow();
-    for (auto* window : NativeWindow::all())
-        if (window->hwnd == active) return active;
-    return nullptr;
+    return NativeWindow::ofFrame(active) != nullptr ? active : nullptr;
 }
 
 // A DLGTEMPLATE and its items, laid out as Win32 reads them: words, aligned to four bytes
@@ -122,4 +120,4 @@ std::string showInputBox(const std::string& prompt, const std::string& title, in
     return closed == IDOK ? toUtf8(state.answer) : std::string();
 }
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

@@ -15,17 +15,24 @@
 
 namespace korvax::toolkit::testing {
 
-using detail::NativeControl;
-using detail::NativeWindow;
+using backend::NativeControl;
+using backend::NativeWindow;
 
 namespace {
 
 void settleAll();
 
-using detail::listRow;
-using detail::windowText;
+using backend::listRow;
+using backend::windowText;
 
 NativeControl& control(Window& window, std::string_view name) { return window.core().controls.anyControl(name); }
+
+// Every window of the program, whatever its order.
+std::vector<NativeWindow*> allWindows() {
+    std::vector<NativeWindow*> windows;
+    for (auto* core : korvax::toolkit::detail::windowsByUse()) windows.push_back(&core->window.native());
+    return windows;
+}
 HWND hwndOf(Window& window, std::string_view name) { return control(window, name).hwnd; }
 
 // The text a tooltip control holds for one of its tools; empty for a tool it does not have.
@@ -124,10 +131,6 @@ void pick(Window& window, std::string_view name, int row) {
     notifyParent(list, LBN_SELCHANGE);
 }
 
-void paste(Window& window, std::string_view name, std::string_view text) {
-    paste(window, name, unicode::toUtf16(text));
-}
-
 void paste(Window& window, std::string_view name, std::u16string_view text) {
     HWND box = hwndOf(window, name);
     SetFocus(box);
@@ -151,7 +154,7 @@ void pressBackspace(Window& window, std::string_view name) {
 }
 
 void chooseMenuItem(Window& window, std::string_view name) {
-    const int id = window.core().controls.menuItem(name).id;
+    const int id = window.core().controls.control(name, ControlKind::MenuItem).id;
     SendMessageW(window.native().hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
@@ -170,14 +173,14 @@ std::vector<std::string> items(Window& window, std::string_view name) {
 std::string caption(Window& window) { return toUtf8(windowText(window.native().hwnd)); }
 // What the window's tooltip control holds for the control: a tip it refused is no tip.
 std::string tooltip(Window& window, std::string_view name) {
-    return tipText(window.native().tooltips(), detail::toolOf(window.native().hwnd,
+    return tipText(window.native().tooltips(), backend::toolOf(window.native().hwnd,
                                                               reinterpret_cast<UINT_PTR>(hwndOf(window, name))));
 }
 namespace {
 
 // What Active Accessibility says of a window's client object: its name, or its value.
 std::string told(HWND hwnd, bool value) {
-    const auto& library = detail::accessibilityLibrary();
+    const auto& library = backend::accessibilityLibrary();
     IAccessible* object = nullptr;
     if (!library.complete() || FAILED(library.objectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
         return {};
@@ -197,9 +200,9 @@ std::string told(HWND hwnd, bool value) {
 std::string accessibleName(Window& window, std::string_view name) { return told(hwndOf(window, name), false); }
 
 std::string spokenLines(Window& window) {
-    HWND printer = window.native().printer();
-    if (!IsWindowVisible(printer)) return {};
-    std::string lines = told(printer, true);
+    HWND printed = window.native().printedLines();
+    if (!IsWindowVisible(printed)) return {};
+    std::string lines = told(printed, true);
     std::erase(lines, '\r');
     return lines;
 }
@@ -230,10 +233,10 @@ void resizeClientArea(Window& window, int width, int height) {
 
 std::string focused() {
     HWND focus = GetFocus();
-    for (auto* window : NativeWindow::all()) {
+    for (auto* window : allWindows()) {
         if (window->hwnd == focus) return window->name() + "/";
         for (const auto& entry : window->controls().entries())
-            if (!entry.menuItem && entry.control->hwnd == focus) return window->name() + "/" + entry.name;
+            if (entry.control->hwnd != nullptr && entry.control->hwnd == focus) return window->name() + "/" + entry.name;
     }
     return {};
 }
@@ -241,8 +244,8 @@ std::string focused() {
 void focus(Window& window, std::string_view name) { SetFocus(hwndOf(window, name)); }
 
 // What the program's message loop does with a Tab key.
-void pressTab() {
-    if (HWND focus = GetFocus()) detail::moveFocus(focus);
+void pressTab(bool back) {
+    if (HWND focus = GetFocus()) backend::moveFocus(focus, back);
 }
 
 void pressKey(Key key) {
@@ -271,7 +274,7 @@ void settleAll() {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        for (auto* window : NativeWindow::all()) UpdateWindow(window->hwnd);
+        for (auto* window : allWindows()) UpdateWindow(window->hwnd);
     }
 }
 
@@ -326,7 +329,7 @@ bool waitUntilExposed(Window& window) {
 
 std::vector<std::string> shownWindows() {
     std::vector<std::string> shown;
-    for (auto* window : NativeWindow::all())
+    for (auto* window : allWindows())
         if (IsWindowVisible(window->hwnd)) shown.push_back(window->name());
     std::sort(shown.begin(), shown.end());
     return shown;
@@ -354,9 +357,9 @@ int runUntilEnd(std::function<void()> action) {
 }
 
 std::string shownTip() {
-    for (const auto* window : NativeWindow::all()) {
+    for (const auto* window : allWindows()) {
         if (window->cutNotice() == nullptr || !IsWindowVisible(window->cutNotice())) continue;
-        return tipText(window->cutNotice(), detail::toolOf(window->hwnd, NativeWindow::kCutNoticeTool));
+        return tipText(window->cutNotice(), backend::toolOf(window->hwnd, NativeWindow::kCutNoticeTool));
     }
     return {};
 }
@@ -408,11 +411,11 @@ std::uint32_t background(Window&) {
            GetBValue(face);
 }
 
-bool savePicture(Window& window, const std::string& path) { return detail::writePng(picture(window), path); }
+bool savePicture(Window& window, const std::string& path) { return backend::writePng(picture(window), path); }
 
 bool saveShownBox(const std::string& path) {
     HWND box = shownBox();
-    return box != nullptr && detail::writePng(draw(box, false), path);
+    return box != nullptr && backend::writePng(draw(box, false), path);
 }
 
 void onNextRealBox(std::function<void()> whileShown) {

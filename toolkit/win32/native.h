@@ -3,8 +3,7 @@
 // The Win32 backend's side of the contract: what a window and a control are in Win32. Only
 // the Win32 backend and its test driver include this.
 
-#include "toolkit/window.h"
-#include "toolkit/window_core.h"
+#include "toolkit/backend.h"
 #include "unicode/utf.h"
 
 #include <windows.h>
@@ -23,7 +22,7 @@ namespace korvax::toolkit {
 using unicode::toUtf8;
 using unicode::toWide;
 
-namespace detail {
+namespace backend {
 
 // An entry point looked up at run time (in a library loaded only when needed, or one older
 // Windows lacks), as its real type; null when the module or the entry point is missing.
@@ -44,8 +43,6 @@ std::wstring windowText(HWND hwnd);
 std::wstring listRow(HWND list, int row);
 bool styleVisible(HWND hwnd);
 
-class NativeWindow;
-
 class NativeControl {
 public:
     NativeWindow* window = nullptr;
@@ -63,29 +60,23 @@ public:
     WNDPROC systemProc = nullptr;  // a text box's own, beneath the name given to assistive tools
 };
 
-class NativeWindow {
+class NativeWindow final : public WindowBase {
 public:
     NativeWindow(const WindowSpec& spec, WindowCore& core);
     ~NativeWindow();
-    NativeWindow(const NativeWindow&) = delete;
-    NativeWindow& operator=(const NativeWindow&) = delete;
-
-    const ControlTable& controls() const { return core_.controls; }
-    WindowCore& core() { return core_; }
-    const std::string& name() const { return core_.controls.windowName(); }
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    // Paints the printed lines' rows on the printer's device context.
+    // Paints the printed lines' rows on their control's device context.
     void paintLines(HDC dc);
-    LRESULT handlePrinter(UINT message, WPARAM wParam, LPARAM lParam);
-    // Puts into the printer what it lacks of the printed lines.
+    LRESULT handlePrintedLines(UINT message, WPARAM wParam, LPARAM lParam);
+    // Puts into the printed lines' control what it lacks of them.
     void showRows();
-    // Adds rows after the printer's text, its caret and view left where they are.
+    // Adds rows after the control's text, its caret and view left where they are.
     void appendRows(const std::wstring& text);
 
-    // The line printer: a read-only text control as large as the client area, beneath the
-    // controls, holding the printed lines in the rows the shared half lays out.
-    HWND printer() const { return printer_; }
+    // The printed lines' control: a read-only text control as large as the client area,
+    // beneath the controls, holding the printed lines in the rows the shared half lays out.
+    HWND printedLines() const { return printedLines_; }
     // The control that has the focus when the window is active again.
     void rememberFocus(HWND control) { lastFocus_ = control; }
     HWND rememberedFocus() const { return lastFocus_; }
@@ -94,11 +85,10 @@ public:
 
     HWND hwnd = nullptr;
     bool hasMenu = false;
-    FrameClose frameClose = FrameClose::Hide;
 
-    // The dots per inch of its monitor, and a length in twips in pixels there.
+    // The dots per inch of its monitor, and a length in twips in that monitor's pixels.
     int dpi() const { return dpi_; }
-    int pixels(int twips) const { return MulDiv(twips, dpi_, 1440); }
+    int devicePixels(int twips) const { return MulDiv(twips, dpi_, 1440); }
 
     // The tooltip control that holds the controls' tips.
     HWND tooltips() const { return tooltips_; }
@@ -108,14 +98,10 @@ public:
     HWND cutNotice() const { return cutNotice_; }
     static constexpr UINT_PTR kCutNoticeTool = 1;
 
-    // Every window of the program, for ending it and for the test driver.
-    static std::vector<NativeWindow*>& all();
-
-    // A new control of the window, kept as long as the window; the printed lines' first.
-    NativeControl& adopt();
+    // The window whose frame that is, if it is one of the program's.
+    static NativeWindow* ofFrame(HWND frame);
 
     // The steps of the window's making, which the shared half takes.
-    friend NativeControl& printerControl(NativeWindow& window);
     friend NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName);
     friend NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item);
     friend void controlsBuilt(NativeWindow& window, const std::vector<NativeControl*>& tabOrder);
@@ -139,11 +125,9 @@ private:
     // The frame sized so the client area is its twips at the window's dots per inch.
     void fitClientArea();
 
-    WindowCore& core_;
-    std::vector<std::unique_ptr<NativeControl>> owned_;
-    HWND printer_ = nullptr;
-    WNDPROC printerProc_ = nullptr;  // the text control's own
-    std::wstring printerName_;
+    HWND printedLines_ = nullptr;
+    WNDPROC printedLinesProc_ = nullptr;  // the text control's own
+    std::wstring printedLinesName_;
     HWND lastFocus_ = nullptr;
     int nextId_ = 0;      // the next control's command id
     int nextMenuId_ = 0;  // the next menu item's
@@ -184,9 +168,9 @@ void focusOrRemember(NativeWindow& window, HWND control);
 // before the first window or input box.
 void useCommonControls();
 
-// Moves the focus from a control of one of the game's windows to the next in its tab order
-// (the previous with Shift held); false when the control is none of the game's.
-bool moveFocus(HWND from);
+// Moves the focus from a control of one of the program's windows to the next in its tab order
+// (the previous, going back); false when the control is none of the program's.
+bool moveFocus(HWND from, bool back);
 
-}  // namespace detail
+}  // namespace backend
 }  // namespace korvax::toolkit

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool writePng(const testing::Picture& picture, const std::string& path) {
     return CloseHandle(out) && whole;
 }
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

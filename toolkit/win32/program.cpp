@@ -4,7 +4,7 @@
 
 namespace korvax::toolkit {
 
-namespace detail {
+namespace backend {
 
 HMODULE systemLibrary(const wchar_t* name) {
     if (HMODULE library = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return library;
@@ -16,7 +16,7 @@ HMODULE systemLibrary(const wchar_t* name) {
     return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
 }
 
-}  // namespace detail
+}  // namespace backend
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace {
 void searchSystemFolderOnly() {
     using SetDefault = decltype(&::SetDefaultDllDirectories);
     const auto setDefault =
-        detail::procedure<SetDefault>(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+        backend::procedure<SetDefault>(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
     if (setDefault != nullptr) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
@@ -56,7 +56,9 @@ int Program::run() {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab and Shift+Tab move the focus through a window's controls, as in a dialog. Enter
         // and Esc do nothing: no button of the game is a default or cancel button.
-        if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && detail::moveFocus(message.hwnd)) continue;
+        if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+            backend::moveFocus(message.hwnd, (GetKeyState(VK_SHIFT) & 0x8000) != 0))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -64,7 +66,7 @@ int Program::run() {
 }
 
 void endProgram() {
-    for (auto* window : detail::NativeWindow::all()) ShowWindow(window->hwnd, SW_HIDE);
+    for (auto* core : detail::windowsByUse()) ShowWindow(core->window.native().hwnd, SW_HIDE);
     PostQuitMessage(0);
 }
 

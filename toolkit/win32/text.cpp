@@ -1,6 +1,6 @@
 #include "toolkit/win32/native.h"
 
-namespace korvax::toolkit::detail {
+namespace korvax::toolkit::backend {
 
 std::wstring windowText(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -19,4 +19,4 @@ std::wstring listRow(HWND list, int row) {
 
 bool styleVisible(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-}  // namespace korvax::toolkit::detail
+}  // namespace korvax::toolkit::backend

@@ -12,7 +12,7 @@
 
 namespace korvax::toolkit {
 
-namespace detail {
+namespace backend {
 
 namespace {
 
@@ -88,9 +88,9 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK printerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK printedLinesProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* window = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return window->handlePrinter(message, wParam, lParam);
+    return window->handlePrintedLines(message, wParam, lParam);
 }
 
 // A text box is named by its label for assistive tools; everything else is the edit control's.
@@ -145,7 +145,8 @@ DWORD styleOf(const ControlSpec& spec) {
     case ControlKind::List:
         // No sorting, one pick, the given height exactly, a scroll bar for long items.
         return style | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-    case ControlKind::Document: break;  // the printer, made with the window
+    case ControlKind::MenuItem:
+    case ControlKind::PrintedLines: break;  // made with the menu, and with the window
     }
     return style;
 }
@@ -156,7 +157,8 @@ const wchar_t* classOf(ControlKind kind) {
     case ControlKind::Label: return L"STATIC";
     case ControlKind::TextBox: return L"EDIT";
     case ControlKind::List: return L"LISTBOX";
-    case ControlKind::Document: return L"EDIT";
+    case ControlKind::PrintedLines: return L"EDIT";
+    case ControlKind::MenuItem: break;
     }
     return L"STATIC";
 }
@@ -197,26 +199,24 @@ TTTOOLINFOW toolOf(HWND window, UINT_PTR id) {
     return tool;
 }
 
-bool moveFocus(HWND from) {
-    HWND top = GetAncestor(from, GA_ROOT);
-    const auto& windows = NativeWindow::all();
-    const auto window = std::find_if(windows.begin(), windows.end(), [top](const NativeWindow* w) { return w->hwnd == top; });
-    if (window == windows.end()) return false;
-    const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+bool moveFocus(HWND from, bool back) {
+    NativeWindow* window = NativeWindow::ofFrame(GetAncestor(from, GA_ROOT));
+    if (window == nullptr) return false;
     const NativeControl* current = nullptr;
-    for (const auto& entry : (*window)->controls().entries())
-        if (!entry.menuItem && entry.control->hwnd == from) current = entry.control;
-    if (NativeControl* next = (*window)->controls().tabStop(current, back, controlShown)) SetFocus(next->hwnd);
+    for (const auto& entry : window->controls().entries())
+        if (entry.control->hwnd != nullptr && entry.control->hwnd == from) current = entry.control;
+    detail::tabPressed(window->core(), current, back);
     return true;
 }
 
-std::vector<NativeWindow*>& NativeWindow::all() {
-    static std::vector<NativeWindow*> windows;
-    return windows;
+NativeWindow* NativeWindow::ofFrame(HWND frame) {
+    for (WindowCore* core : detail::windowsByUse())
+        if (core->window.native().hwnd == frame) return &core->window.native();
+    return nullptr;
 }
 
 NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
-    : hasMenu(!spec.menus.empty()), frameClose(spec.frameClose), core_(core), dpi_(systemDpi()) {
+    : WindowBase(core), hasMenu(!spec.menus.empty()), dpi_(systemDpi()) {
     registerFrameClass();
     nextId_ = kFirstControlId;
     nextMenuId_ = kFirstMenuId;
@@ -230,44 +230,37 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     // The client area lies at the given place; frame, caption and menu bar lie outside it. Its
     // size is its width and height in pixels, not the distance between its rounded corners.
     clientArea_ = spec.clientArea;
-    RECT frame{pixels(clientArea_.left), pixels(clientArea_.top), pixels(clientArea_.left) + pixels(clientArea_.width),
-               pixels(clientArea_.top) + pixels(clientArea_.height)};
+    RECT frame{devicePixels(clientArea_.left), devicePixels(clientArea_.top),
+               devicePixels(clientArea_.left) + devicePixels(clientArea_.width),
+               devicePixels(clientArea_.top) + devicePixels(clientArea_.height)};
     AdjustWindowRectEx(&frame, kFrameStyle, bar != nullptr, kFrameExStyle);
     hwnd = CreateWindowExW(kFrameExStyle, kFrameClass, toWide(spec.caption).c_str(), kFrameStyle, frame.left, frame.top,
                            frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
     if (hwnd == nullptr) throw std::runtime_error("window " + name() + " could not be created");
     // Windows' own read-only text control, which every screen reader reads fully, holding the
     // rows the shared half lays out: it neither wraps nor scrolls them.
-    printer_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL,
+    printedLines_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL,
                                0, 0, 0, 0, hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (printer_ == nullptr) throw std::runtime_error("window " + name() + " could not be created");
-    SetWindowLongPtrW(printer_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    printerProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(printer_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(printerProc)));
-    printerName_ = toWide(printerName(spec));
-    adopt().hwnd = printer_;
+    if (printedLines_ == nullptr) throw std::runtime_error("window " + name() + " could not be created");
+    SetWindowLongPtrW(printedLines_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    printedLinesProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(printedLines_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(printedLinesProc)));
+    printedLinesName_ = toWide(detail::printedLinesName(spec));
+    adopt().hwnd = printedLines_;
     // On a monitor of its own dots per inch, the window is sized for them.
     dpi_ = dpiOf(hwnd);
     fitClientArea();
     RECT area{};
     GetClientRect(hwnd, &area);
-    MoveWindow(printer_, 0, 0, area.right, area.bottom, FALSE);
+    MoveWindow(printedLines_, 0, 0, area.right, area.bottom, FALSE);
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
-    all().push_back(this);
 }
-
-NativeControl& NativeWindow::adopt() {
-    auto& control = *owned_.emplace_back(std::make_unique<NativeControl>());
-    control.window = this;
-    return control;
-}
-
-NativeControl& printerControl(NativeWindow& window) { return *window.owned_.front(); }
 
 NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName) {
-    const PixelRect place{window.pixels(row.place.left), window.pixels(row.place.top), window.pixels(row.place.width),
-                          window.pixels(row.place.height)};
+    const PixelRect place{window.devicePixels(row.place.left), window.devicePixels(row.place.top),
+                          window.devicePixels(row.place.width), window.devicePixels(row.place.height)};
     const DWORD exControl = row.kind == ControlKind::TextBox || row.kind == ControlKind::List ? WS_EX_CLIENTEDGE : 0;
     NativeControl& control = window.adopt();
     control.id = window.nextId_++;
@@ -282,14 +275,14 @@ NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const s
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
     if (control.hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
     if (row.kind == ControlKind::TextBox) {
-        SendMessageW(control.hwnd, EM_SETLIMITTEXT, kTextBoxLimit, 0);
+        SendMessageW(control.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
         SetWindowLongPtrW(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
         control.systemProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(textBoxProc)));
     }
     // Lists have no caption of their own; their window text is what screen readers name them by.
     if (row.kind == ControlKind::List) SetWindowTextW(control.hwnd, toWide(control.accessibleName).c_str());
-    if (row.tooltip[0] != '\0' && window.tooltips_ != nullptr) {
+    if (!row.tooltip.empty() && window.tooltips_ != nullptr) {
         TTTOOLINFOW tool = toolOf(window.hwnd, reinterpret_cast<UINT_PTR>(control.hwnd));
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         std::wstring tip = toWide(row.tooltip);
@@ -313,13 +306,13 @@ NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuIt
 
 void controlsBuilt(NativeWindow& window, const std::vector<NativeControl*>& tabOrder) {
     window.makeFonts();
-    // The children in tab order, the printer beneath them all.
+    // The children in tab order, the printed lines beneath them all.
     HWND previous = HWND_TOP;
     for (NativeControl* control : tabOrder) {
         SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control->hwnd;
     }
-    SetWindowPos(window.printer_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window.printedLines_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!tabOrder.empty()) window.lastFocus_ = tabOrder.front()->hwnd;
 }
 
@@ -340,7 +333,8 @@ void NativeWindow::showCutNotice(HWND box) {
         tool.lpszText = const_cast<wchar_t*>(L"");
         SendMessageW(cutNotice_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    std::wstring text = toWide(textBoxCutNotice());
+    const auto limit = static_cast<int>(SendMessageW(box, EM_GETLIMITTEXT, 0, 0));
+    std::wstring text = toWide(textBoxCutNotice(limit));
     tool.lpszText = text.data();
     SendMessageW(cutNotice_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     RECT below{};
@@ -365,8 +359,6 @@ void NativeWindow::textBoxChanged(NativeControl& box) {
 }
 
 NativeWindow::~NativeWindow() {
-    auto& windows = all();
-    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
     if (hwnd != nullptr) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         DestroyWindow(hwnd);
@@ -377,7 +369,8 @@ NativeWindow::~NativeWindow() {
 void NativeWindow::makeFonts() {
     std::vector<HFONT> made{makeFont({L"MS Shell Dlg 2", L"Tahoma", L"Microsoft Sans Serif"}, 8, dpi_)};
     font_ = made.front();
-    for (auto& control : owned_) {
+    for (const auto& entry : core_.controls.entries()) {
+        NativeControl* control = entry.control;
         if (control->hwnd == nullptr) continue;
         HFONT font = font_;
         if (control->font != nullptr) {
@@ -392,7 +385,7 @@ void NativeWindow::makeFonts() {
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     // The rows begin at the client area's edge, as the window's own text would.
-    SendMessageW(printer_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    SendMessageW(printedLines_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     for (HFONT old : ownFonts_) DeleteObject(old);
     ownFonts_ = std::move(made);
     core_.printed.forgetRows();  // the rows were measured in the old font
@@ -400,10 +393,11 @@ void NativeWindow::makeFonts() {
 }
 
 void NativeWindow::placeControls() {
-    for (auto& control : owned_) {
-        if (control->hwnd == nullptr) continue;
-        MoveWindow(control->hwnd, pixels(control->place.left), pixels(control->place.top), pixels(control->place.width),
-                   pixels(control->place.height), TRUE);
+    for (const auto& entry : core_.controls.entries()) {
+        NativeControl* control = entry.control;
+        if (control->hwnd == nullptr || entry.kind == ControlKind::PrintedLines) continue;
+        MoveWindow(control->hwnd, devicePixels(control->place.left), devicePixels(control->place.top),
+                   devicePixels(control->place.width), devicePixels(control->place.height), TRUE);
     }
 }
 
@@ -414,8 +408,8 @@ void NativeWindow::fitClientArea() {
     GetClientRect(hwnd, &client);
     RECT frame{};
     GetWindowRect(hwnd, &frame);
-    const int wide = pixels(clientArea_.width) - client.right;
-    const int high = pixels(clientArea_.height) - client.bottom;
+    const int wide = devicePixels(clientArea_.width) - client.right;
+    const int high = devicePixels(clientArea_.height) - client.bottom;
     if (wide != 0 || high != 0)
         SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left + wide, frame.bottom - frame.top + high,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -424,78 +418,78 @@ void NativeWindow::fitClientArea() {
 void NativeWindow::restoreFocus() { SetFocus(lastFocus_ != nullptr && styleVisible(lastFocus_) ? lastFocus_ : hwnd); }
 
 void NativeWindow::showRows() {
-    if (printer_ == nullptr || font_ == nullptr) return;
+    if (printedLines_ == nullptr || font_ == nullptr) return;
     RECT client{};
-    GetClientRect(printer_, &client);
-    HDC dc = GetDC(printer_);
+    GetClientRect(printedLines_, &client);
+    HDC dc = GetDC(printedLines_);
     HGDIOBJ old = SelectObject(dc, font_);
     const auto measure = widthIn(dc);
     const auto update = core_.printed.update(client.right, measure, u"\r\n");
     SelectObject(dc, old);
-    ReleaseDC(printer_, dc);
+    ReleaseDC(printedLines_, dc);
     // One insertion a printed line, at the end, the caret and the view left where they are.
     const std::wstring text(wideOf(update.text), update.text.size());
-    if (update.replace && text.empty() && GetWindowTextLengthW(printer_) == 0) return;  // cleared when clear
+    if (update.replace && text.empty() && GetWindowTextLengthW(printedLines_) == 0) return;  // cleared when clear
     if (update.replace) {
-        SetWindowTextW(printer_, text.c_str());
+        SetWindowTextW(printedLines_, text.c_str());
     } else if (!text.empty()) {
         appendRows(text);
     } else {
         return;
     }
     // Not every system's text control says that its value changed when text is set in code.
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, printer_, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, printedLines_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void NativeWindow::appendRows(const std::wstring& text) {
     DWORD start = 0, end = 0;
-    SendMessageW(printer_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const auto firstShown = SendMessageW(printer_, EM_GETFIRSTVISIBLELINE, 0, 0);
-    const auto length = static_cast<WPARAM>(GetWindowTextLengthW(printer_));
-    SendMessageW(printer_, EM_SETSEL, length, static_cast<LPARAM>(length));
-    SendMessageW(printer_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-    SendMessageW(printer_, EM_SETSEL, start, static_cast<LPARAM>(end));
-    SendMessageW(printer_, EM_LINESCROLL, 0, firstShown - SendMessageW(printer_, EM_GETFIRSTVISIBLELINE, 0, 0));
+    SendMessageW(printedLines_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto firstShown = SendMessageW(printedLines_, EM_GETFIRSTVISIBLELINE, 0, 0);
+    const auto length = static_cast<WPARAM>(GetWindowTextLengthW(printedLines_));
+    SendMessageW(printedLines_, EM_SETSEL, length, static_cast<LPARAM>(length));
+    SendMessageW(printedLines_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(printedLines_, EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(printedLines_, EM_LINESCROLL, 0, firstShown - SendMessageW(printedLines_, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
-LRESULT NativeWindow::handlePrinter(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT NativeWindow::handlePrintedLines(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
         // The text control lays text out in widths of its own, wider than the window's text
         // under some systems, which would cut the rows the shared half fitted: the rows are
         // painted as the window paints its own text. The control keeps its caret.
         PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(printer_, &paint);
-        HideCaret(printer_);
+        HDC dc = BeginPaint(printedLines_, &paint);
+        HideCaret(printedLines_);
         FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
         paintLines(dc);
-        ShowCaret(printer_);
-        EndPaint(printer_, &paint);
+        ShowCaret(printedLines_);
+        EndPaint(printedLines_, &paint);
         return 0;
     }
     case WM_ERASEBKGND: return 1;  // painted whole with the rows
     case WM_GETOBJECT: {
-        // The system's own object for a text control, by the printer's name.
-        const AccessibleLook look{.name = [this] { return printerName_; }};
+        // The system's own object for a text control, by the printed lines' name.
+        const AccessibleLook look{.name = [this] { return printedLinesName_; }};
         LRESULT answer = 0;
-        if (answerAccessibility(printer_, wParam, lParam, look, answer)) return answer;
+        if (answerAccessibility(printedLines_, wParam, lParam, look, answer)) return answer;
         break;
     }
     case WM_GETDLGCODE:
         // Tab leaves the text, as from any control; the arrows move its caret.
-        return CallWindowProcW(printerProc_, printer_, message, wParam, lParam) &
+        return CallWindowProcW(printedLinesProc_, printedLines_, message, wParam, lParam) &
                ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     case WM_CHAR:
         if (wParam == VK_RETURN || wParam == VK_TAB || wParam == L' ') return 0;  // read only: nothing happens
         break;
     default: break;
     }
-    return CallWindowProcW(printerProc_, printer_, message, wParam, lParam);
+    return CallWindowProcW(printedLinesProc_, printedLines_, message, wParam, lParam);
 }
 
 void NativeWindow::paintLines(HDC dc) {
     RECT client{};
-    GetClientRect(printer_, &client);
+    GetClientRect(printedLines_, &client);
     HGDIOBJ old = SelectObject(dc, font_);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -532,7 +526,7 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
         if (wParam == FALSE) hideCutNotice();
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    case WM_CLOSE: frameClosed(core_, frameClose); return 0;
+    case WM_CLOSE: detail::frameClosed(core_); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
@@ -542,9 +536,9 @@ void NativeWindow::onCommand(int id, int code, bool fromControl) {
     for (const auto& entry : core_.controls.entries()) {
         NativeControl* control = entry.control;
         if (control->id != id) continue;
-        const bool textBox = !entry.menuItem && entry.kind == ControlKind::TextBox;
-        if (entry.menuItem && !fromControl && control->clicked) runHandler(control->clicked);
-        else if (!entry.menuItem && entry.kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
+        const bool textBox = entry.kind == ControlKind::TextBox;
+        if (entry.kind == ControlKind::MenuItem && !fromControl && control->clicked) runHandler(control->clicked);
+        else if (entry.kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
             runHandler(control->clicked);
         else if (textBox && code == EN_MAXTEXT) {
             // The change that follows is the cut paste's own.
@@ -561,18 +555,18 @@ void NativeWindow::onCommand(int id, int code, bool fromControl) {
 }
 
 LRESULT NativeWindow::onColourStatic(HDC dc, HWND control) {
-    // Labels, and the printer: a read-only text control asks as a label does.
+    // Labels, and the printed lines: a read-only text control asks as a label does.
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    for (auto& owned : owned_)
-        if (owned->hwnd == control && owned->colour != nullptr)
+    for (const auto& entry : core_.controls.entries())
+        if (const NativeControl* owned = entry.control; owned->hwnd == control && owned->colour != nullptr)
             SetTextColor(dc, RGB(owned->colour->red, owned->colour->green, owned->colour->blue));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 void NativeWindow::onSize(int width, int height) {
     // Wrapped lines take other rows at another width.
-    MoveWindow(printer_, 0, 0, width, height, TRUE);
+    MoveWindow(printedLines_, 0, 0, width, height, TRUE);
     core_.printed.forgetRows();
     showRows();
 }
@@ -595,7 +589,7 @@ void NativeWindow::onActivate(bool active) {
         if (HWND focus = GetFocus(); focus != nullptr && IsChild(hwnd, focus)) lastFocus_ = focus;
         return;
     }
-    windowUsed(core_);
+    detail::windowUsed(core_);
     restoreFocus();
 }
 
@@ -606,11 +600,11 @@ void focusOrRemember(NativeWindow& window, HWND control) {
     else window.rememberFocus(control);
 }
 
-void focusPrinter(NativeWindow& window) {
+void focusPrintedLines(NativeWindow& window) {
     // A screen reader reads from the caret: it starts at the first line.
-    SendMessageW(window.printer(), EM_SETSEL, 0, 0);
-    SendMessageW(window.printer(), EM_SCROLLCARET, 0, 0);
-    focusOrRemember(window, window.printer());
+    SendMessageW(window.printedLines(), EM_SETSEL, 0, 0);
+    SendMessageW(window.printedLines(), EM_SCROLLCARET, 0, 0);
+    focusOrRemember(window, window.printedLines());
 }
 
 void showWindow(NativeWindow& window) {
@@ -630,40 +624,32 @@ void activateWindow(NativeWindow& window) {
     if (GetActiveWindow() == window.hwnd && GetFocus() == nullptr) window.restoreFocus();
 }
 
-bool controlShown(const NativeControl& control) { return styleVisible(control.hwnd); }
+bool isShown(const NativeControl& control) { return styleVisible(control.hwnd); }
 
-void showControl(NativeControl& control, bool visible) { ShowWindow(control.hwnd, visible ? SW_SHOWNA : SW_HIDE); }
+void setShown(NativeControl& control, bool shown) { ShowWindow(control.hwnd, shown ? SW_SHOWNA : SW_HIDE); }
 
-bool controlHasFocus(const NativeControl& control) {
+bool hasFocus(const NativeControl& control) {
     const NativeWindow& window = *control.window;
     return GetFocus() == control.hwnd || (GetActiveWindow() != window.hwnd && window.rememberedFocus() == control.hwnd);
 }
 
-void focusControl(NativeWindow& window, NativeControl* control) {
+void giveFocus(NativeWindow& window, NativeControl* control) {
     focusOrRemember(window, control != nullptr ? control->hwnd : window.hwnd);
 }
 
-WindowCore& coreOf(const NativeControl& control) { return control.window->core(); }
-
-std::unique_ptr<NativeWindow, NativeWindowDeleter> makeNativeWindow(const WindowSpec& spec, WindowCore& core) {
-    return std::unique_ptr<NativeWindow, NativeWindowDeleter>(new NativeWindow(spec, core));
-}
-
-void NativeWindowDeleter::operator()(NativeWindow* window) const noexcept { delete window; }
-
-}  // namespace detail
+}  // namespace backend
 
 // ---- The contract's operations.
 
-using detail::styleVisible;
-using detail::windowText;
+using backend::styleVisible;
+using backend::windowText;
 
 void Button::onClick(std::function<void()> handler) { control_->clicked = std::move(handler); }
 
 void List::append(std::string_view text) {
     const std::wstring item = toWide(text);
     SendMessageW(control_->hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    detail::widenList(control_->hwnd, item);
+    backend::widenList(control_->hwnd, item);
 }
 void List::clear() {
     SendMessageW(control_->hwnd, LB_RESETCONTENT, 0, 0);
@@ -672,7 +658,7 @@ void List::clear() {
 int List::count() const { return static_cast<int>(SendMessageW(control_->hwnd, LB_GETCOUNT, 0, 0)); }
 std::string List::text() const {
     const int row = selectedRow();
-    return row < 0 ? std::string() : toUtf8(detail::listRow(control_->hwnd, row));
+    return row < 0 ? std::string() : toUtf8(backend::listRow(control_->hwnd, row));
 }
 int List::selectedRow() const {
     const auto row = SendMessageW(control_->hwnd, LB_GETCURSEL, 0, 0);
@@ -683,7 +669,7 @@ void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, st
 
 void Label::setText(std::string_view text) {
     SetWindowTextW(control_->hwnd, toWide(text).c_str());
-    if (control_->announces && !text.empty() && styleVisible(control_->hwnd)) detail::announce(*control_);
+    if (control_->announces && !text.empty() && styleVisible(control_->hwnd)) backend::announce(*control_);
 }
 std::string Label::text() const { return toUtf8(windowText(control_->hwnd)); }
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-namespace korvax::toolkit {
+namespace korvax::windows {
 
-// Holds a game window that is created the first time it is shown and then only shown and
-// hidden, so it keeps its state; nothing is built for a window the player never opens. The
-// window type has a window() (its toolkit::Window) and an opening(), run once, after its
-// controls are built and before it is first visible.
+// Holds one of the game's windows, created the first time it is shown and then only shown and
+// hidden, so it keeps its state; nothing is built for a window the player never opens. Every
+// window class of the game has a window() (its toolkit::Window) and an opening(), run once,
+// after its controls are built and before it is first visible.
 template <class GameWindow>
 class WindowSlot {
 public:
@@ -33,4 +33,4 @@ private:
     std::unique_ptr<GameWindow> window_;
 };
 
-}  // namespace korvax::toolkit
+}  // namespace korvax::windows
