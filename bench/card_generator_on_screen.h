@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card/rating_source.h"
-#include "card/shows_run.h"
+#include "card/show_log.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt/native.h"
 #include "windows/window_slot.h"
@@ -31,7 +31,7 @@ struct CardGeneratorOnScreen final : korvax::toolkit::DialogAnswerer {
 
     const std::filesystem::path results = std::filesystem::temp_directory_path() / "korvax-bench-no-such-folder" / "shows.txt";
     korvax::card::RatingSource source;
-    korvax::card::ShowsRun shows;
+    korvax::card::ShowLog shows;
     korvax::windows::WindowSlot<korvax::windows::Form2> slot{
         [this] { return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{results, source}, shows); }};
     QWidget& frame = slot.show().window().native().frame();

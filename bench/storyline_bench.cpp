@@ -7,10 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <random>
 
 using namespace korvax::storyline;
-using korvax::card::RunCard;
+using korvax::card::ShowRun;
 
 namespace {
 
@@ -21,15 +22,15 @@ struct Season {
     ProposalGenerator generator{7};
 
     explicit Season(std::int64_t cards) {
-        for (const auto* pair : {"Vexen|JRZ", "Wrenfold|Vell Brimsby", "Garro Thundrel|Ulvar Crowdis"}) {
-            const std::string both(pair);
-            storylines.start({"Feud", both.substr(0, both.find('|')), both.substr(both.find('|') + 1)}, history);
-        }
-        storylines.start({"Alliance", "Dunmar Aldrecht", "Ulvar Aldrecht"}, history);
+        for (const auto& [kind, first, second] : {std::array<const char*, 3>{"Feud", "Vexen", "JRZ"},
+                                                  {"Feud", "Wrenfold", "Vell Brimsby"},
+                                                  {"Feud", "Garro Thundrel", "Ulvar Crowdis"},
+                                                  {"Alliance", "Dunmar Aldrecht", "Ulvar Aldrecht"}})
+            storylines.start(*readPicks(kind, first, second), history);
         for (std::int64_t i = 0; i < cards; ++i) night();
     }
     void night() {
-        const RunCard show = randomCard(engine);
+        const Night show = readNight(randomCard(engine));
         history.addNight(show);
         storylines.addNight(show, history);
     }

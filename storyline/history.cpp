@@ -1,41 +1,31 @@
 #include "storyline/history.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace korvax::storyline {
 
 namespace {
 
-using card::MatchSlot;
-
-// The outcomes the rules read, as the federation's tables spell them.
-constexpr std::string_view kThroughATable = content::OtherOutcomes[0];
-constexpr std::string_view kWithAChair = content::OtherOutcomes[1];
-constexpr std::string_view kDisqualification = content::OtherOutcomes[17];
-// The interference outcomes follow the roster: this many entries in, the first wrestler's.
-constexpr std::size_t kFirstInterference = 2;
-static_assert(content::OtherOutcomes.size() == kFirstInterference + content::Roster.size() + 1,
-              "one interference a wrestler, between the table and chair and the DQ");
-static_assert(kThroughATable == "by putting his opponent through a table" && kWithAChair == "by use of a chair" &&
-              kDisqualification == "by DQ");
+constexpr std::array<std::string_view, 3> kKindNames{"Feud", "Alliance", "Title pursuit"};
 
 // Finishing moves that belong to someone. A family's move is the whole family's; a move may
 // spell its owner's name otherwise than the roster does ("the Thundril Bomb" is Garro
 // Thundrel's), which is why owners are listed here rather than guessed from the words.
 struct Signature {
-    std::string_view move;
-    std::array<std::string_view, 2> owners;  // a second owner only for a family's move
+    std::size_t move;                              // its place in FinishingMoves
+    std::array<std::optional<Wrestler>, 2> owners;  // a second owner only for a family's move
 };
-constexpr Signature kSignatures[] = {
-    {content::FinishingMoves[6], {content::Roster[5], content::Roster[6]}},  // the Aldrecht Lounger
-    {content::FinishingMoves[10], {content::Roster[10], {}}},                 // the Thundril Bomb
-    {content::FinishingMoves[11], {content::Roster[11], {}}},                 // a Fenn Bockbuster
+const Signature kSignatures[] = {
+    {6, {Wrestler::at(5), Wrestler::at(6)}},  // the Aldrecht Lounger: Dunmar and Ulvar Aldrecht
+    {10, {Wrestler::at(10), std::nullopt}},   // the Thundril Bomb: Garro Thundrel
+    {11, {Wrestler::at(11), std::nullopt}},   // a Fenn Bockbuster: Fenn Quistor
 };
-static_assert(kSignatures[0].move == "the Aldrecht Lounger" && kSignatures[0].owners[0] == "Dunmar Aldrecht" &&
-              kSignatures[0].owners[1] == "Ulvar Aldrecht");
-static_assert(kSignatures[1].move == "the Thundril Bomb" && kSignatures[1].owners[0] == "Garro Thundrel");
-static_assert(kSignatures[2].move == "a Fenn Bockbuster" && kSignatures[2].owners[0] == "Fenn Quistor");
+static_assert(content::FinishingMoves[6] == "the Aldrecht Lounger" && content::Roster[5] == "Dunmar Aldrecht" &&
+              content::Roster[6] == "Ulvar Aldrecht");
+static_assert(content::FinishingMoves[10] == "the Thundril Bomb" && content::Roster[10] == "Garro Thundrel");
+static_assert(content::FinishingMoves[11] == "a Fenn Bockbuster" && content::Roster[11] == "Fenn Quistor");
 
 // On one night the more specific reason for a pair wins.
 enum Rank { kRivalry, kPursuit, kHelp, kDisqualified, kRevenge, kInterference, kStolenFinisher };
@@ -50,17 +40,16 @@ class NightReader {
 public:
     NightReader(std::size_t night, std::array<PairRecord, History::kPairs>& records) : night_(night), records_(records) {}
 
-    void hostile(std::size_t a, std::size_t b, std::string text) {
+    void hostile(Wrestler a, Wrestler b, std::string text) {
         auto& pair = tonight_[History::pairIndex(a, b)];
         if (!pair.hostile) pair.hostile = Act{night_, std::move(text)};
     }
-    void help(std::size_t a, std::size_t b, std::string text) {
+    void help(Wrestler a, Wrestler b, std::string text) {
         auto& pair = tonight_[History::pairIndex(a, b)];
         if (!pair.help) pair.help = Act{night_, std::move(text)};
     }
-    void angle(std::string_view kind, const std::string& first, const std::string& second, int slot, std::string event,
-               Rank rank) {
-        made_.push_back({{std::string(kind), first, second}, night_, slot, std::move(event), rank});
+    void angle(StorylineKind kind, Wrestler first, Wrestler second, int slot, std::string event, Rank rank) {
+        made_.push_back({{kind, first, second}, night_, slot, std::move(event), rank});
     }
 
     // The night's acts go into the records; of its angles, one a pair, the most specific, and
@@ -76,11 +65,10 @@ public:
         }
         std::vector<Angle> kept;
         for (auto& angle : made_) {
-            const auto a = *wrestlerIndex(angle.storyline.first), b = *wrestlerIndex(angle.storyline.second);
-            if (angle.storyline.kind == kAlliance && tonight_[History::pairIndex(a, b)].hostile) continue;
-            auto same = std::find_if(kept.begin(), kept.end(), [&](const Angle& k) {
-                return k.storyline.samePair(angle.storyline.first, angle.storyline.second);
-            });
+            const Storyline& s = angle.storyline;
+            if (s.kind == StorylineKind::Alliance && tonight_[History::pairIndex(s.first, s.second)].hostile) continue;
+            auto same = std::find_if(kept.begin(), kept.end(),
+                                     [&](const Angle& k) { return k.storyline.samePair(s.first, s.second); });
             // Of equal reasons the later match, which knows more, speaks for the pair.
             if (same == kept.end()) kept.push_back(std::move(angle));
             else if (angle.rank >= same->rank) *same = std::move(angle);
@@ -95,67 +83,90 @@ private:
     std::vector<Angle> made_;
 };
 
-void readFinish(const MatchSlot& m, std::size_t w, std::size_t l, int slot, NightReader& night) {
-    if (m.finish == kWithAChair) {
-        night.hostile(w, l, m.winner + " beat " + m.loser + " with a chair");
-        night.angle(kFeud, m.loser, m.winner, slot, m.winner + " beat " + m.loser + " with a chair. " + m.loser + " wants revenge.",
+void readFinish(const Bout& bout, int slot, NightReader& night) {
+    const std::string winner = nameOf(bout.winner), loser = nameOf(bout.loser);
+    const Wrestler w = bout.winner, l = bout.loser;
+    switch (bout.finish.kind) {
+    case Finish::Kind::Chair:
+        night.hostile(w, l, winner + " beat " + loser + " with a chair");
+        night.angle(StorylineKind::Feud, l, w, slot, winner + " beat " + loser + " with a chair. " + loser + " wants revenge.",
                     kRevenge);
-    } else if (m.finish == kThroughATable) {
-        night.hostile(w, l, m.winner + " put " + m.loser + " through a table");
-        night.angle(kFeud, m.loser, m.winner, slot,
-                    m.winner + " put " + m.loser + " through a table. " + m.loser + " wants revenge.", kRevenge);
-    } else if (m.finish == kDisqualification) {
-        night.hostile(w, l, m.loser + " was disqualified against " + m.winner);
-        night.angle(kFeud, m.winner, m.loser, slot,
-                    m.winner + " only beat " + m.loser + " by disqualification. " + m.winner + " wants a clean rematch.",
+        return;
+    case Finish::Kind::Table:
+        night.hostile(w, l, winner + " put " + loser + " through a table");
+        night.angle(StorylineKind::Feud, l, w, slot,
+                    winner + " put " + loser + " through a table. " + loser + " wants revenge.", kRevenge);
+        return;
+    case Finish::Kind::Disqualification:
+        night.hostile(w, l, loser + " was disqualified against " + winner);
+        night.angle(StorylineKind::Feud, w, l, slot,
+                    winner + " only beat " + loser + " by disqualification. " + winner + " wants a clean rematch.",
                     kDisqualified);
-    } else if (const std::string_view from = interferer(m.finish); !from.empty()) {
-        const auto x = wrestlerIndex(from);
-        // A wrestler "interfering" in his own match is no third man: nothing happened.
-        if (!x || *x == w || *x == l) return;
-        const std::string helper(from);
-        night.hostile(*x, l, helper + " cost " + m.loser + " his match against " + m.winner);
-        night.help(*x, w, helper + " helped " + m.winner + " beat " + m.loser);
-        night.angle(kFeud, m.loser, helper, slot,
-                    helper + " cost " + m.loser + " his match against " + m.winner + ". " + m.loser + " wants him in the ring.",
+        return;
+    case Finish::Kind::Interference: {
+        const Wrestler x = *bout.finish.wrestler;
+        const std::string helper = nameOf(x);
+        night.hostile(x, l, helper + " cost " + loser + " his match against " + winner);
+        night.help(x, w, helper + " helped " + winner + " beat " + loser);
+        night.angle(StorylineKind::Feud, l, x, slot,
+                    helper + " cost " + loser + " his match against " + winner + ". " + loser + " wants him in the ring.",
                     kInterference);
-        night.angle(kAlliance, m.winner, helper, slot,
-                    helper + " came out to help " + m.winner + " beat " + m.loser + ". Are they in it together?", kHelp);
-    } else {
+        night.angle(StorylineKind::Alliance, w, x, slot,
+                    helper + " came out to help " + winner + " beat " + loser + ". Are they in it together?", kHelp);
+        return;
+    }
+    case Finish::Kind::Move:
         for (const auto& signature : kSignatures) {
-            if (signature.move != m.finish) continue;
+            if (signature.move != bout.finish.move) continue;
             const auto& owners = signature.owners;
-            if (std::find(owners.begin(), owners.end(), m.winner) != owners.end()) return;  // his own move
-            const bool family = !owners[1].empty();
+            if (std::find(owners.begin(), owners.end(), w) != owners.end()) return;  // his own move
+            const bool family = owners[1].has_value();
             // Used on its owner, the owner answers; otherwise the first of the family does.
-            const bool onOwner = std::find(owners.begin(), owners.end(), m.loser) != owners.end();
-            const std::string owner(onOwner ? std::string_view(m.loser) : owners[0]);
-            const std::string whose =
-                family ? "the " + owner.substr(owner.rfind(' ') + 1) + " family's own move" : owner + "'s own move";
-            const std::string act = m.winner + " beat " + m.loser + " with " + m.finish + ", " + whose;
-            night.hostile(w, *wrestlerIndex(owner), act);
-            night.angle(kFeud, m.winner, owner, slot, act + ". " + owner + " wants it back.", kStolenFinisher);
+            const bool onOwner = std::find(owners.begin(), owners.end(), l) != owners.end();
+            const Wrestler owner = onOwner ? l : *owners[0];
+            const std::string ownerName = nameOf(owner);
+            const std::string whose = family ? "the " + ownerName.substr(ownerName.rfind(' ') + 1) + " family's own move"
+                                             : ownerName + "'s own move";
+            const std::string act = winner + " beat " + loser + " with " + std::string(bout.finish.text) + ", " + whose;
+            night.hostile(w, owner, act);
+            night.angle(StorylineKind::Feud, w, owner, slot, act + ". " + ownerName + " wants it back.", kStolenFinisher);
             return;
         }
+        return;
+    case Finish::Kind::None: return;
     }
 }
 
 }  // namespace
 
-std::optional<std::size_t> wrestlerIndex(std::string_view name) {
-    for (std::size_t i = 0; i < content::Roster.size(); ++i)
-        if (content::Roster[i] == name) return i;
+std::string_view kindName(StorylineKind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
+
+std::optional<StorylineKind> kindNamed(std::string_view name) {
+    for (const StorylineKind kind : kStorylineKinds)
+        if (kindName(kind) == name) return kind;
     return std::nullopt;
 }
 
-bool booked(const MatchSlot& match) {
-    return !match.winner.empty() && !match.loser.empty() && match.winner != match.loser;
+std::optional<Bout> readBout(const card::MatchSlot& match) {
+    const auto winner = Wrestler::named(match.winner), loser = Wrestler::named(match.loser);
+    if (!winner || !loser || *winner == *loser) return std::nullopt;
+    Finish finish = Finish::read(match.finish);
+    // A wrestler "interfering" in his own match is no third man: nothing happened.
+    if (finish.kind == Finish::Kind::Interference && (finish.wrestler == winner || finish.wrestler == loser)) finish = {};
+    return Bout{*winner, *loser, finish};
 }
 
-std::string_view interferer(std::string_view finish) {
-    for (std::size_t i = 0; i < content::Roster.size(); ++i)
-        if (content::OtherOutcomes[kFirstInterference + i] == finish) return content::Roster[i];
-    return {};
+Night readNight(const card::ShowRun& show) {
+    Night night{show.showName, {}};
+    for (std::size_t i = 0; i < night.bouts.size(); ++i) night.bouts[i] = readBout(show.matches[i]);
+    return night;
+}
+
+std::optional<Storyline> readPicks(std::string_view kind, std::string_view first, std::string_view second) {
+    const auto k = kindNamed(kind);
+    const auto a = Wrestler::named(first), b = Wrestler::named(second);
+    if (!k || !a || !b) return std::nullopt;
+    return Storyline{*k, *a, *b};
 }
 
 std::string times(int n) {
@@ -177,8 +188,8 @@ std::string nightName(std::size_t night, const std::string& showName) {
 }
 
 std::string describe(const Storyline& storyline) {
-    const char* joiner = storyline.kind == kAlliance ? " and " : " vs ";
-    return storyline.kind + ": " + storyline.first + joiner + storyline.second;
+    const char* joiner = storyline.kind == StorylineKind::Alliance ? " and " : " vs ";
+    return std::string(kindName(storyline.kind)) + ": " + nameOf(storyline.first) + joiner + nameOf(storyline.second);
 }
 
 const Act* PairRecord::lastActBefore(std::size_t night) const {
@@ -187,66 +198,55 @@ const Act* PairRecord::lastActBefore(std::size_t night) const {
     return nullptr;
 }
 
-std::size_t History::pairIndex(std::size_t a, std::size_t b) {
+std::size_t History::pairIndex(Wrestler first, Wrestler second) {
+    std::size_t a = first.index(), b = second.index();
+    if (a == b) throw std::logic_error("a pair of wrestlers is two men");
     if (a > b) std::swap(a, b);
-    // Pairs (0,1), (0,2) ... (0,14), (1,2) ...: the rows before a, then b's place in row a.
+    // The rows before a, then b's place in row a.
     return a * (2 * kWrestlers - a - 1) / 2 + (b - a - 1);
 }
 
-const PairRecord* History::record(std::string_view a, std::string_view b) const {
-    const auto x = wrestlerIndex(a), y = wrestlerIndex(b);
-    if (!x || !y || *x == *y) return nullptr;
-    return &record(*x, *y);
+int History::meetings(Wrestler a, Wrestler b) const {
+    const PairRecord& pair = record(a, b);
+    return pair.wins[0] + pair.wins[1];
 }
 
-int History::meetings(std::string_view a, std::string_view b) const {
-    const PairRecord* pair = record(a, b);
-    return pair == nullptr ? 0 : pair->wins[0] + pair->wins[1];
-}
-
-std::string History::recordLine(std::string_view a, std::string_view b) const {
-    const PairRecord* pair = record(a, b);
-    if (pair == nullptr || pair->wins[0] + pair->wins[1] == 0) return "They have never met on your cards.";
+std::string History::recordLine(Wrestler a, Wrestler b) const {
+    const PairRecord& pair = record(a, b);
+    if (pair.wins[0] + pair.wins[1] == 0) return "They have never met on your cards.";
     // wins[0] is the one of the lower roster place.
-    const bool aFirst = *wrestlerIndex(a) < *wrestlerIndex(b);
-    const int forA = pair->wins[aFirst ? 0 : 1], forB = pair->wins[aFirst ? 1 : 0];
-    return (forA == forB ? "They are " : "") + standing(a, forA, b, forB) + ".";
+    const bool aFirst = a < b;
+    const int forA = pair.wins[aFirst ? 0 : 1], forB = pair.wins[aFirst ? 1 : 0];
+    return (forA == forB ? "They are " : "") + standing(a.name(), forA, b.name(), forB) + ".";
 }
 
-std::optional<std::size_t> History::latestAngle(std::size_t a, std::size_t b) const {
-    return latestAngle_[pairIndex(a, b)];
-}
-
-void History::addNight(const card::RunCard& show) {
+void History::addNight(const Night& show) {
     showNames_.push_back(show.showName);
     NightReader night(nights(), records_);
-    for (int slot = 1; slot <= static_cast<int>(show.matches.size()); ++slot) {
-        const MatchSlot& m = show.matches[static_cast<std::size_t>(slot - 1)];
-        if (!booked(m)) continue;
-        const auto w = wrestlerIndex(m.winner), l = wrestlerIndex(m.loser);
-        if (!w || !l) continue;
-        records_[pairIndex(*w, *l)].wins[*w < *l ? 0 : 1] += 1;
-        readFinish(m, *w, *l, slot, night);
-        if (const int met = meetings(m.winner, m.loser); met >= 2)
-            night.angle(kFeud, m.winner, m.loser, slot,
-                        m.winner + " and " + m.loser + " have met " + times(met) + " on your cards. Time to settle it.",
+    for (int slot = 1; slot <= static_cast<int>(show.bouts.size()); ++slot) {
+        const auto& bout = show.bouts[static_cast<std::size_t>(slot - 1)];
+        if (!bout) continue;
+        records_[pairIndex(bout->winner, bout->loser)].wins[bout->winner < bout->loser ? 0 : 1] += 1;
+        readFinish(*bout, slot, night);
+        if (const int met = meetings(bout->winner, bout->loser); met >= 2)
+            night.angle(StorylineKind::Feud, bout->winner, bout->loser, slot,
+                        nameOf(bout->winner) + " and " + nameOf(bout->loser) + " have met " + times(met) +
+                            " on your cards. Time to settle it.",
                         kRivalry);
     }
     // The winner of the main event is the man on top; the winner of the match before it wants
     // his spot.
-    const MatchSlot& mainEvent = show.matches[5];
-    const MatchSlot& before = show.matches[4];
-    if (booked(mainEvent) && booked(before) && before.winner != mainEvent.winner && wrestlerIndex(before.winner) &&
-        wrestlerIndex(mainEvent.winner))
-        night.angle(kTitlePursuit, before.winner, mainEvent.winner, 5,
-                    mainEvent.winner + " won the main event. " + before.winner +
+    const auto& mainEvent = show.mainEvent();
+    const auto& before = show.bouts[4];
+    if (mainEvent && before && before->winner != mainEvent->winner)
+        night.angle(StorylineKind::TitlePursuit, before->winner, mainEvent->winner, 5,
+                    nameOf(mainEvent->winner) + " won the main event. " + nameOf(before->winner) +
                         " won the match before it and wants the spot at the top.",
                     kPursuit);
-    if (booked(mainEvent)) manOnTop_ = mainEvent.winner;
+    if (mainEvent) manOnTop_ = mainEvent->winner;
 
     for (auto& angle : night.finish()) {
-        const auto pair = pairIndex(*wrestlerIndex(angle.storyline.first), *wrestlerIndex(angle.storyline.second));
-        latestAngle_[pair] = angles_.size();
+        latestAngle_[pairIndex(angle.storyline.first, angle.storyline.second)] = angles_.size();
         angles_.push_back(std::move(angle));
     }
 }

@@ -5,8 +5,8 @@
 // each night made. A night costs the same to add however long the season is, and every
 // question is answered without reading the season again.
 
-#include "card/shows_run.h"
-#include "content/federation.h"
+#include "card/show_log.h"
+#include "content/entries.h"
 
 #include <array>
 #include <cstddef>
@@ -17,23 +17,43 @@
 
 namespace korvax::storyline {
 
-inline constexpr std::string_view kFeud = "Feud";
-inline constexpr std::string_view kAlliance = "Alliance";
-// One wrestler chasing the man on top: the winner of the last main event (match 6).
-inline constexpr std::string_view kTitlePursuit = "Title pursuit";
-inline constexpr std::array<std::string_view, 3> StorylineKinds{kFeud, kAlliance, kTitlePursuit};
+using content::Finish;
+using content::kWrestlers;
+using content::Wrestler;
 
-inline constexpr std::size_t kWrestlers = content::Roster.size();
+// The wrestler's name, for the sentences the rules write.
+inline std::string nameOf(Wrestler w) { return std::string(w.name()); }
 
-// A wrestler's place in the roster, or nothing for a name the roster lacks.
-std::optional<std::size_t> wrestlerIndex(std::string_view name);
+enum class StorylineKind {
+    Feud,
+    Alliance,
+    TitlePursuit,  // one wrestler chasing the man on top: the winner of the last main event
+};
+inline constexpr std::array<StorylineKind, 3> kStorylineKinds{StorylineKind::Feud, StorylineKind::Alliance,
+                                                             StorylineKind::TitlePursuit};
+// "Feud", "Alliance", "Title pursuit": as the storyline list shows it.
+std::string_view kindName(StorylineKind kind);
+// The kind a list's text names, or nothing.
+std::optional<StorylineKind> kindNamed(std::string_view name);
 
-// A match both of whose wrestlers are picked and are two men.
-bool booked(const card::MatchSlot& match);
+// A booked match as the storylines read it, once, from the card: two men of the roster and how
+// it was won. An interference by either man in his own match is no finish: no one came out.
+struct Bout {
+    Wrestler winner;
+    Wrestler loser;
+    Finish finish;
+};
+// Nothing unless both men are picked, are two, and are of the roster.
+std::optional<Bout> readBout(const card::MatchSlot& match);
 
-// The wrestler an interference names ("interference from JRZ": JRZ), or empty for any other
-// finish.
-std::string_view interferer(std::string_view finish);
+// A card as the storylines read it: its name and its bouts, matches 1 to 6.
+struct Night {
+    std::string showName;
+    std::array<std::optional<Bout>, card::kMatchCount> bouts{};
+
+    const std::optional<Bout>& mainEvent() const { return bouts.back(); }
+};
+Night readNight(const card::ShowRun& show);
 
 // "once", "twice", "three times" ... "ten times", then digits.
 std::string times(int n);
@@ -48,15 +68,19 @@ std::string nightName(std::size_t night, const std::string& showName);
 // The pair-and-kind of a storyline, and who is who: in a feud the first wants the second, in a
 // title pursuit the first chases the second.
 struct Storyline {
-    std::string kind;
-    std::string first;
-    std::string second;
+    StorylineKind kind;
+    Wrestler first;
+    Wrestler second;
 
     friend bool operator==(const Storyline&, const Storyline&) = default;
-    bool samePair(std::string_view a, std::string_view b) const {
-        return (first == a && second == b) || (first == b && second == a);
-    }
+    bool samePair(Wrestler a, Wrestler b) const { return (first == a && second == b) || (first == b && second == a); }
 };
+
+// What the player asks to start when he clicks "Start storyline": the kind and the two
+// wrestlers picked in the lists. Nothing when a pick is missing or names nothing the game knows.
+std::optional<Storyline> readPicks(std::string_view kind, std::string_view first, std::string_view second);
+// What the tool says then.
+inline constexpr std::string_view kMissingPick = "Pick a wrestler, an opponent and a storyline.";
 
 // "Feud: Vexen vs JRZ"; an alliance joins its pair with "and".
 std::string describe(const Storyline& storyline);
@@ -92,29 +116,30 @@ struct Angle {
 class History {
 public:
     // Takes the next card run: its meetings, acts and angles.
-    void addNight(const card::RunCard& show);
+    void addNight(const Night& night);
 
     std::size_t nights() const { return showNames_.size(); }
     const std::string& showName(std::size_t night) const { return showNames_.at(night - 1); }
     // The winner of the newest main event, if any card has had one.
-    const std::string& manOnTop() const { return manOnTop_; }
+    const std::optional<Wrestler>& manOnTop() const { return manOnTop_; }
 
-    const PairRecord& record(std::size_t a, std::size_t b) const { return records_[pairIndex(a, b)]; }
-    const PairRecord* record(std::string_view a, std::string_view b) const;
-    int meetings(std::string_view a, std::string_view b) const;
+    // The record of two men; throws std::logic_error for one man twice.
+    const PairRecord& record(Wrestler a, Wrestler b) const { return records_[pairIndex(a, b)]; }
+    int meetings(Wrestler a, Wrestler b) const;
     // "Vexen leads 3–1.", "They are level at 1–1.", "They have never met on your cards."
-    std::string recordLine(std::string_view a, std::string_view b) const;
+    std::string recordLine(Wrestler a, Wrestler b) const;
 
     // Every angle made so far, oldest night first, and the newest one of each pair.
     const std::vector<Angle>& angles() const { return angles_; }
-    std::optional<std::size_t> latestAngle(std::size_t a, std::size_t b) const;
+    std::optional<std::size_t> latestAngle(Wrestler a, Wrestler b) const { return latestAngle_[pairIndex(a, b)]; }
 
     static constexpr std::size_t kPairs = kWrestlers * (kWrestlers - 1) / 2;
-    static std::size_t pairIndex(std::size_t a, std::size_t b);
+    // Pairs (0,1), (0,2) ... (0,14), (1,2) ...: a pair's place in that order, either way round.
+    static std::size_t pairIndex(Wrestler a, Wrestler b);
 
 private:
     std::vector<std::string> showNames_;
-    std::string manOnTop_;
+    std::optional<Wrestler> manOnTop_;
     std::array<PairRecord, kPairs> records_{};
     std::array<std::optional<std::size_t>, kPairs> latestAngle_{};
     std::vector<Angle> angles_;

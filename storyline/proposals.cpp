@@ -7,7 +7,7 @@ namespace korvax::storyline {
 
 namespace {
 
-std::string pairOf(const Storyline& s) { return s.first + " and " + s.second; }
+std::string pairOf(const Storyline& s) { return nameOf(s.first) + " and " + nameOf(s.second); }
 
 // What happened on a night, told with the pair's record and the last act between them before
 // that night. The angle is the pair's newest: nothing has passed between them since.
@@ -15,18 +15,18 @@ std::string anglePitch(const Angle& angle, const History& history) {
     const Storyline& s = angle.storyline;
     std::string pitch = nightName(angle.night, history.showName(angle.night)) + ": " + angle.event + " " +
                         history.recordLine(s.first, s.second);
-    if (const Act* act = history.record(s.first, s.second)->lastActBefore(angle.night))
+    if (const Act* act = history.record(s.first, s.second).lastActBefore(angle.night))
         pitch += " Before that, on night " + std::to_string(act->night) + ", " + act->text + ".";
     return pitch;
 }
 
 std::string rosterPitch(const Storyline& s, const History& history) {
-    const PairRecord& record = *history.record(s.first, s.second);
+    const PairRecord& record = history.record(s.first, s.second);
     const int met = record.wins[0] + record.wins[1];
     std::string pitch;
-    if (s.kind == kTitlePursuit)
-        pitch = s.second + " won the last main event. " + s.first + " wants his spot at the top.";
-    else if (s.kind == kFeud)
+    if (s.kind == StorylineKind::TitlePursuit)
+        pitch = nameOf(s.second) + " won the last main event. " + nameOf(s.first) + " wants his spot at the top.";
+    else if (s.kind == StorylineKind::Feud)
         pitch = record.enemies ? pairOf(s) + " have unfinished business. Book them against each other."
                 : met == 0     ? pairOf(s) + " have never met on your cards. Book them against each other."
                                : pairOf(s) + " have met " + times(met) + " on your cards. Book the one that settles it.";
@@ -40,9 +40,7 @@ std::string rosterPitch(const Storyline& s, const History& history) {
     return std::string(kFromTheRoster) + pitch;
 }
 
-std::size_t pairIndex(const Storyline& s) {
-    return History::pairIndex(*wrestlerIndex(s.first), *wrestlerIndex(s.second));
-}
+std::size_t pairIndex(const Storyline& s) { return History::pairIndex(s.first, s.second); }
 
 }  // namespace
 
@@ -61,7 +59,7 @@ std::optional<Proposal> ProposalGenerator::next(const History& history, const St
     std::size_t bestIndex = 0;
     for (std::size_t a = 0; a < kWrestlers; ++a) {
         for (std::size_t b = a + 1; b < kWrestlers; ++b) {
-            const auto index = history.latestAngle(a, b);
+            const auto index = history.latestAngle(Wrestler::at(a), Wrestler::at(b));
             if (!index || offered_[*index]) continue;
             const Angle& angle = angles[*index];
             if (!canOffer(angle.storyline, history, current)) continue;
@@ -90,29 +88,27 @@ std::optional<Proposal> ProposalGenerator::fromRoster(const History& history, co
     };
     for (std::size_t a = 0; a < kWrestlers; ++a) {
         for (std::size_t b = a + 1; b < kWrestlers; ++b) {
-            const std::string first(content::Roster[a]), second(content::Roster[b]);
-            const PairRecord& record = history.record(a, b);
-            if (!record.partners) consider({std::string(kFeud), first, second});
-            if (!record.enemies) consider({std::string(kAlliance), first, second});
+            const Wrestler first = Wrestler::at(a), second = Wrestler::at(b);
+            const PairRecord& record = history.record(first, second);
+            if (!record.partners) consider({StorylineKind::Feud, first, second});
+            if (!record.enemies) consider({StorylineKind::Alliance, first, second});
         }
     }
-    const std::string& top = history.manOnTop();
-    if (!top.empty())
-        for (auto name : content::Roster)
-            if (name != top) consider({std::string(kTitlePursuit), std::string(name), top});
+    if (const auto& top = history.manOnTop())
+        for (std::size_t w = 0; w < kWrestlers; ++w)
+            if (Wrestler::at(w) != *top) consider({StorylineKind::TitlePursuit, Wrestler::at(w), *top});
     if (open.empty()) return std::nullopt;
     // The engine's raw output, not a distribution: its numbers are the same on every platform.
     Storyline drawn = open[engine_() % open.size()];
-    if (drawn.kind != kTitlePursuit && engine_() % 2 == 1) std::swap(drawn.first, drawn.second);
+    if (drawn.kind != StorylineKind::TitlePursuit && engine_() % 2 == 1) std::swap(drawn.first, drawn.second);
     rosterOffered_.insert({pairIndex(drawn), drawn.kind});
     return Proposal{drawn, rosterPitch(drawn, history)};
 }
 
 void ProposalGenerator::started(const Storyline& s, const History& history) {
-    const auto a = wrestlerIndex(s.first), b = wrestlerIndex(s.second);
-    if (!a || !b || *a == *b) return;
+    if (s.first == s.second) return;
     offered_.resize(history.angles().size(), false);
-    if (const auto index = history.latestAngle(*a, *b)) offered_[*index] = true;
+    if (const auto index = history.latestAngle(s.first, s.second)) offered_[*index] = true;
 }
 
 std::string nothingToPropose(const Storylines& current) {

@@ -50,7 +50,7 @@ private:
 
     std::mt19937 engine_;
     std::vector<bool> offered_;  // for each angle of the history, whether it was spent
-    std::set<std::pair<std::size_t, std::string>> rosterOffered_;  // a pair's index and a kind
+    std::set<std::pair<std::size_t, StorylineKind>> rosterOffered_;  // a pair's index and a kind
 };
 
 // What the storyline tool says when the generator has nothing to hand out.

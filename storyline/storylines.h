@@ -6,7 +6,6 @@
 // rules are tested without any window; the storyline window only passes picks through and shows
 // what this says.
 
-#include "card/shows_run.h"
 #include "storyline/history.h"
 
 #include <optional>
@@ -32,9 +31,9 @@ struct StorylineLog {
 
 class Storylines {
 public:
-    // Starts a storyline; empty on success, otherwise the plain reason it was refused: a pick
-    // is missing, a wrestler cannot have one with himself, the pair (in either order) already
-    // has one, or a title pursuit has no man on top to chase yet, or picks another man.
+    // Starts a storyline; empty on success, otherwise the plain reason it was refused: a
+    // wrestler cannot have one with himself, the pair (in either order) already has one, or a
+    // title pursuit has no man on top to chase yet, or picks another man.
     std::string start(const Storyline& storyline, const History& history);
     // What start would say, without starting anything: empty when it would start.
     std::string refusal(const Storyline& storyline, const History& history) const;
@@ -43,13 +42,13 @@ public:
     std::string end(int position, const History& history);
 
     // Adds the chapters the newest night of the history makes (call after History::addNight).
-    void addNight(const card::RunCard& show, const History& history);
+    void addNight(const Night& night, const History& history);
 
     const std::vector<StorylineLog>& current() const { return current_; }
     const std::vector<StorylineLog>& finished() const { return finished_; }
-    bool hasPair(std::string_view a, std::string_view b) const;
+    bool hasPair(Wrestler a, Wrestler b) const;
     // The pair's storyline ended fewer than kRestingShows shows ago.
-    bool resting(std::string_view a, std::string_view b, std::size_t nightsRun) const;
+    bool resting(Wrestler a, Wrestler b, std::size_t nightsRun) const;
 
 private:
     std::vector<StorylineLog> current_;

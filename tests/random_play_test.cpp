@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 enum class Kind {
-    RunNewCard, Business, Pick, SetMatch, EditName, RunCard, Back, CloseGenerator,
+    RunNewCard, Business, Pick, SetMatch, EditName, ShowRun, Back, CloseGenerator,
     CallMeeting, StartMeeting, EndMeeting, CloseMeeting, CloseBusiness,
     OpenStorylines, StartStory, EndStory, CloseStorylines, Count
 };
@@ -40,7 +40,7 @@ struct Action {
     std::string text;
 
     std::string describe() const {
-        static const char* names[] = {"RunNewCard", "Business", "Pick", "SetMatch", "EditName", "RunCard", "Back",
+        static const char* names[] = {"RunNewCard", "Business", "Pick", "SetMatch", "EditName", "ShowRun", "Back",
                                       "CloseGenerator", "CallMeeting", "StartMeeting", "EndMeeting", "CloseMeeting",
                                       "CloseBusiness", "OpenStorylines", "StartStory", "EndStory", "CloseStorylines"};
         std::string out = names[static_cast<int>(kind)];
@@ -219,7 +219,7 @@ private:
                             " bytes, not " + std::to_string(kept.size()) + "; ";
             break;
         }
-        case Kind::RunCard: {
+        case Kind::ShowRun: {
             if (!m.generatorShown || m.view != Model::View::Ready) return false;
             click(generator()->window(), "cmdRunCard");
             m.view = Model::View::Report;

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RenderWindows, ResultsWarning) {
     korvax::card::RatingSource source;
     TempFolder folder;
-    korvax::card::ShowsRun shows;
+    korvax::card::ShowLog shows;
     Form2 generator({folder.path() / "no-such-folder" / "shows.txt", source}, shows);
     generator.opening();
     auto& w = generator.window();

@@ -13,7 +13,8 @@
 
 using namespace korvax::storyline;
 using korvax::card::MatchSlot;
-using korvax::card::RunCard;
+using korvax::content::Wrestler;
+using korvax::card::ShowRun;
 using korvax::content::FinishingMoves;
 using korvax::content::OtherOutcomes;
 using korvax::content::Roster;
@@ -27,26 +28,32 @@ std::string from(const char* wrestler) { return "interference from " + std::stri
 
 // A card whose matches fill slots 1, 2, ... in order; the main event (slot 6) only when six
 // are given.
-RunCard card(std::vector<MatchSlot> matches, std::string name = "Korvax Rampage") {
-    RunCard run{std::move(name), {}};
+ShowRun card(std::vector<MatchSlot> matches, std::string name = "Korvax Rampage") {
+    ShowRun run{std::move(name), {}};
     for (std::size_t i = 0; i < matches.size(); ++i) run.matches[i] = matches[i];
     return run;
 }
 // A card with only a main event, which makes its winner the man on top.
-RunCard mainEvent(MatchSlot match) {
-    RunCard run{"Korvax Rampage", {}};
+ShowRun mainEvent(MatchSlot match) {
+    ShowRun run{"Korvax Rampage", {}};
     run.matches[5] = std::move(match);
     return run;
 }
 // A night on which nothing was booked: it counts, and nothing happens.
-RunCard quiet() { return card({}); }
+ShowRun quiet() { return card({}); }
 
-// What the promoter does, in order: runs a card, clicks Generate, starts or ends a storyline.
+// What the promoter does, in order: runs a card, clicks Generate, starts a storyline from his
+// picks in the lists (a kind, a wrestler, an opponent), or ends one.
 struct Generate {};
+struct Picks {
+    std::string kind;
+    std::string first;
+    std::string second;
+};
 struct End {
     int position;
 };
-using Step = std::variant<RunCard, Generate, Storyline, End>;
+using Step = std::variant<ShowRun, Generate, Picks, End>;
 
 // The game's storyline rules as the window drives them.
 struct Season {
@@ -58,13 +65,15 @@ struct Season {
 
     void play(const std::vector<Step>& steps) {
         for (const auto& step : steps) {
-            if (const auto* show = std::get_if<RunCard>(&step)) {
-                history.addNight(*show);
-                storylines.addNight(*show, history);
+            if (const auto* show = std::get_if<ShowRun>(&step)) {
+                const Night night = readNight(*show);
+                history.addNight(night);
+                storylines.addNight(night, history);
             } else if (std::holds_alternative<Generate>(step)) {
                 last = generator.next(history, storylines);
-            } else if (const auto* wanted = std::get_if<Storyline>(&step)) {
-                said.push_back(storylines.start(*wanted, history));
+            } else if (const auto* picks = std::get_if<Picks>(&step)) {
+                const auto wanted = readPicks(picks->kind, picks->first, picks->second);
+                said.push_back(wanted ? storylines.start(*wanted, history) : std::string(kMissingPick));
                 if (said.back().empty()) generator.started(*wanted, history);
             } else {
                 said.push_back(storylines.end(std::get<End>(step).position, history));
@@ -83,9 +92,15 @@ std::vector<std::string> listed(const std::vector<StorylineLog>& logs) {
     return rows;
 }
 
-Storyline feud(const char* a, const char* b) { return {"Feud", a, b}; }
-Storyline alliance(const char* a, const char* b) { return {"Alliance", a, b}; }
-Storyline pursuit(const char* a, const char* b) { return {"Title pursuit", a, b}; }
+Picks feud(const char* a, const char* b) { return {"Feud", a, b}; }
+Picks alliance(const char* a, const char* b) { return {"Alliance", a, b}; }
+Picks pursuit(const char* a, const char* b) { return {"Title pursuit", a, b}; }
+// A wrestler the test names, who must be of the roster.
+Wrestler named(std::string_view name) {
+    const auto found = Wrestler::named(name);
+    if (!found) throw std::invalid_argument("no wrestler " + std::string(name));
+    return *found;
+}
 std::vector<Step> generates(int n) { return std::vector<Step>(static_cast<std::size_t>(n), Generate{}); }
 std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -106,7 +121,7 @@ struct RuleCase {
     friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const char* kNoPick = "Pick a wrestler, an opponent and a storyline.";
+const std::string kNoPick = "Pick a wrestler, an opponent and a storyline.";
 
 const RuleCase kRuleCases[] = {
     {"OneFeud", {feud("Vexen", "JRZ")}, {""}, {"Feud: Vexen vs JRZ (no match yet)"}},
@@ -114,7 +129,8 @@ const RuleCase kRuleCases[] = {
      {"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"}},
     {"MissingWrestler", {feud("", "JRZ")}, {kNoPick}, {}},
     {"MissingOpponent", {feud("Vexen", "")}, {kNoPick}, {}},
-    {"MissingKind", {Storyline{"", "Vexen", "JRZ"}}, {kNoPick}, {}},
+    {"MissingKind", {Picks{"", "Vexen", "JRZ"}}, {kNoPick}, {}},
+    {"UnknownWrestler", {feud("Vexen", "The Gravemill Giant")}, {kNoPick}, {}},
     {"WithHimself", {feud("Vexen", "Vexen")}, {"Vexen cannot have a storyline with himself."}, {}},
     {"PairTakenInEitherOrder",
      {feud("Rulf Querrow", "Edrik Colvane"), alliance("Edrik Colvane", "Rulf Querrow")},
@@ -308,12 +324,11 @@ TEST(PairRecords, KeepWhatEachFinishDidToWhom) {
     };
     for (const auto& c : cases) {
         History history;
-        history.addNight(card({c.match}));
-        const PairRecord* record = history.record(c.a, c.b);
-        ASSERT_NE(record, nullptr) << c.act;
-        ASSERT_EQ(record->acts.size(), 1u) << c.act;
-        EXPECT_EQ(record->acts.back().text, c.act);
-        EXPECT_EQ(record->acts.back().night, 1u) << c.act;
+        history.addNight(readNight(card({c.match})));
+        const PairRecord& record = history.record(named(c.a), named(c.b));
+        ASSERT_EQ(record.acts.size(), 1u) << c.act;
+        EXPECT_EQ(record.acts.back().text, c.act);
+        EXPECT_EQ(record.acts.back().night, 1u) << c.act;
     }
 }
 
@@ -358,22 +373,22 @@ TEST(ProposalSeason, NeverRepeatsNeverContradictsTheShowsAndRunsDryTruthfully) {
             const auto& proposal = *season.last;
             EXPECT_TRUE(seen.insert(season.shown()).second) << "twice: " << season.shown();
             if (!proposal.pitch.starts_with(kFromTheRoster)) continue;
-            const PairRecord* record = season.history.record(proposal.storyline.first, proposal.storyline.second);
-            ASSERT_NE(record, nullptr);
-            if (proposal.storyline.kind == kAlliance) {
-                EXPECT_FALSE(record->enemies) << season.shown();
+            const PairRecord& record = season.history.record(proposal.storyline.first, proposal.storyline.second);
+            if (proposal.storyline.kind == StorylineKind::Alliance) {
+                EXPECT_FALSE(record.enemies) << season.shown();
             }
-            if (proposal.storyline.kind == kFeud) {
-                EXPECT_FALSE(record->partners) << season.shown();
+            if (proposal.storyline.kind == StorylineKind::Feud) {
+                EXPECT_FALSE(record.partners) << season.shown();
             }
-            if (proposal.storyline.kind == kTitlePursuit) {
+            if (proposal.storyline.kind == StorylineKind::TitlePursuit) {
                 // The man on top is chased, never the chaser, and the pitch names each as such.
                 const auto& [kind, chaser, top] = proposal.storyline;
                 EXPECT_EQ(top, season.history.manOnTop()) << season.shown();
-                EXPECT_TRUE(proposal.pitch.starts_with(std::string(kFromTheRoster) + top + " won the last main event. " +
-                                                       chaser + " wants his spot at the top."))
+                EXPECT_TRUE(proposal.pitch.starts_with(std::string(kFromTheRoster) + nameOf(top) +
+                                                       " won the last main event. " + nameOf(chaser) +
+                                                       " wants his spot at the top."))
                     << season.shown();
-                chasers.insert(chaser);
+                chasers.insert(nameOf(chaser));
             }
         }
     }

@@ -78,7 +78,7 @@ const toolkit::WindowSpec& Form2::table() { return kSpec; }
 
 std::string_view Form2::setMatchButton(int n) { return kSetMatchButtons.at(static_cast<std::size_t>(n - 1)); }
 
-Form2::Form2(const GameSetup& setup, card::ShowsRun& shows)
+Form2::Form2(const GameSetup& setup, card::ShowLog& shows)
     : window_(kSpec),
       card_(setup.resultsFile, setup.ratings.get()),
       shows_(shows),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card/match_card.h"
-#include "card/shows_run.h"
+#include "card/show_log.h"
 #include "toolkit/window.h"
 #include "windows/setup.h"
 
@@ -19,7 +19,7 @@ inline constexpr int kShowNameLimit = 250;
 class Form2 {
 public:
     // Each card run is appended to shows.
-    Form2(const GameSetup& setup, card::ShowsRun& shows);
+    Form2(const GameSetup& setup, card::ShowLog& shows);
     static const toolkit::WindowSpec& table();
 
     void opening();
@@ -39,7 +39,7 @@ private:
 
     toolkit::Window window_;
     card::MatchCard card_;
-    card::ShowsRun& shows_;
+    card::ShowLog& shows_;
     toolkit::TextBox showName_;
     toolkit::Label showNameLabel_;
     toolkit::List winners_, losers_, finishes_, preview_;

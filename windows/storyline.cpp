@@ -47,7 +47,7 @@ constexpr toolkit::WindowSpec kSpec{"frmStoryline", "Storyline Generator", {1005
 
 const toolkit::WindowSpec& frmStoryline::table() { return kSpec; }
 
-frmStoryline::frmStoryline(card::ShowsRun& shows, std::uint32_t seed)
+frmStoryline::frmStoryline(card::ShowLog& shows, std::uint32_t seed)
     : window_(kSpec),
       shows_(shows),
       generator_(seed),
@@ -78,12 +78,13 @@ frmStoryline::frmStoryline(card::ShowsRun& shows, std::uint32_t seed)
 void frmStoryline::opening() {
     wrestlers_.appendAll(content::Roster);
     opponents_.appendAll(content::Roster);
-    kinds_.appendAll(storyline::StorylineKinds);
+    for (const auto kind : storyline::kStorylineKinds) kinds_.append(storyline::kindName(kind));
 }
 
-void frmStoryline::addNight(const card::RunCard& show) {
-    history_.addNight(show);
-    storylines_.addNight(show, history_);
+void frmStoryline::addNight(const card::ShowRun& show) {
+    const storyline::Night night = storyline::readNight(show);
+    history_.addNight(night);
+    storylines_.addNight(night, history_);
 }
 
 void frmStoryline::showProposal(std::optional<storyline::Proposal> proposal, const std::string& text) {
@@ -104,7 +105,11 @@ void frmStoryline::startProposal() {
     if (proposal_) start(proposal_->storyline);
 }
 
-void frmStoryline::startStoryline() { start({kinds_.text(), wrestlers_.text(), opponents_.text()}); }
+// The lists hold only the game's own names; a pick missing is the one thing to tell.
+void frmStoryline::startStoryline() {
+    if (const auto wanted = storyline::readPicks(kinds_.text(), wrestlers_.text(), opponents_.text())) start(*wanted);
+    else status_.setText(storyline::kMissingPick);
+}
 
 void frmStoryline::start(const storyline::Storyline& wanted) {
     const std::string refusal = storylines_.start(wanted, history_);

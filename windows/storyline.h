@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/shows_run.h"
+#include "card/show_log.h"
 #include "storyline/proposals.h"
 #include "storyline/storylines.h"
 #include "toolkit/window.h"
@@ -17,7 +17,7 @@ namespace korvax::windows {
 // The rules are the storyline model's; this window passes the picks through and shows it.
 class frmStoryline {
 public:
-    frmStoryline(card::ShowsRun& shows, std::uint32_t seed);
+    frmStoryline(card::ShowLog& shows, std::uint32_t seed);
     static const toolkit::WindowSpec& table();
 
     void opening();
@@ -26,7 +26,7 @@ public:
     void showStorylines();
 
 private:
-    void addNight(const card::RunCard& show);
+    void addNight(const card::ShowRun& show);
     void showProposal(std::optional<storyline::Proposal> proposal, const std::string& text);
     void generate();
     void startProposal();
@@ -35,7 +35,7 @@ private:
     void endStoryline();
 
     toolkit::Window window_;
-    const card::ShowsRun& shows_;
+    const card::ShowLog& shows_;
     storyline::History history_;
     storyline::Storylines storylines_;
     storyline::ProposalGenerator generator_;

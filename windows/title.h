@@ -31,13 +31,12 @@ public:
 
     WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
     WindowSlot<frmbusiness>& business() { return business_; }
-    const card::ShowsRun& showsRun() const { return shows_; }
 
 private:
     void exitGame();
 
     toolkit::Window window_;
-    card::ShowsRun shows_;  // outlives the windows that append to it and follow it
+    card::ShowLog shows_;  // outlives the windows that append to it and follow it
     WindowSlot<Form2> cardGenerator_;
     WindowSlot<frmbusiness> business_;
 };

@@ -27,7 +27,7 @@ struct CardGeneratorOnScreen {
     std::filesystem::path resultsFile = folder.path() / "Tendrel" / "korvax" / "shows.txt";
     DialogScript dialogs;
     korvax::card::RatingSource source;
-    korvax::card::ShowsRun shows;
+    korvax::card::ShowLog shows;
     korvax::windows::WindowSlot<korvax::windows::Form2> slot{[this] {
         return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{resultsFile, source}, shows);
     }};

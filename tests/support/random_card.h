@@ -3,17 +3,17 @@
 // A card of six random matches from the federation's tables, as a player mashing the lists
 // might book it: a season of these is what the storyline tests and benchmarks play.
 
-#include "card/shows_run.h"
+#include "card/show_log.h"
 #include "content/federation.h"
 
 #include <random>
 #include <string>
 
-inline korvax::card::RunCard randomCard(std::mt19937& engine) {
+inline korvax::card::ShowRun randomCard(std::mt19937& engine) {
     using korvax::content::FinishingMoves;
     using korvax::content::OtherOutcomes;
     using korvax::content::Roster;
-    korvax::card::RunCard run{"Korvax Rampage", {}};
+    korvax::card::ShowRun run{"Korvax Rampage", {}};
     for (auto& match : run.matches) {
         const auto winner = engine() % Roster.size();
         const auto loser = (winner + 1 + engine() % (Roster.size() - 1)) % Roster.size();

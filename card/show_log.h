@@ -9,27 +9,27 @@
 
 namespace korvax::card {
 
-// One card as it was run: its name and its six matches.
-struct RunCard {
+// One show as it was run: its name and its six matches.
+struct ShowRun {
     std::string showName;
     std::array<MatchSlot, kMatchCount> matches;
 };
 
-// The cards run since the game started, oldest first. The card generator appends each card
+// The shows run since the game started, oldest first. The card generator appends each card
 // it runs; whoever follows the shows (the storyline tools) reads it, or is told of each run.
 // Nothing of it is saved.
-class ShowsRun {
+class ShowLog {
 public:
-    void append(RunCard card) {
+    void append(ShowRun card) {
         shows_.push_back(std::move(card));
         for (const auto& listener : listeners_) listener();
     }
-    const std::vector<RunCard>& shows() const { return shows_; }
+    const std::vector<ShowRun>& shows() const { return shows_; }
     // Called after every card appended, for as long as the record lives.
     void onAppend(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
-    std::vector<RunCard> shows_;
+    std::vector<ShowRun> shows_;
     std::vector<std::function<void()>> listeners_;
 };
 
