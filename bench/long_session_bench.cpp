@@ -39,7 +39,7 @@ void fillPreview(QListWidget& preview, int items) {
 
 int main(int argc, char* argv[]) {
     korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
-    CardGeneratorOnScreen screen;
+    BenchedCardGenerator screen;
     auto& slot = screen.slot;
     QWidget& w = screen.frame;
     auto* preview = w.findChild<QListWidget*>(QStringLiteral("List3"));

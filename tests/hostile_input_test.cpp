@@ -1,4 +1,5 @@
 // Odd show names and a results file that cannot be written, through the real card generator.
+#include "small_disk.h"
 #include "support/card_generator_on_screen.h"
 #include "toolkit/testing/driver.h"
 
@@ -9,9 +10,6 @@
 #include <ostream>
 #include <regex>
 
-#ifdef __linux__
-#include <sys/mount.h>
-#endif
 
 namespace drive = korvax::toolkit::testing;
 namespace fs = std::filesystem;
@@ -29,14 +27,6 @@ void bookAndRun(korvax::toolkit::Window& w) {
     ASSERT_TRUE(drive::click(w, "cmdset"));
     ASSERT_TRUE(drive::click(w, "cmdset6"));
     ASSERT_TRUE(drive::click(w, "cmdRunCard"));
-}
-
-std::vector<std::string> folderEntries(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 bool isResultsFile(const std::string& bytes) {
@@ -105,28 +95,6 @@ TEST_P(AnyShowName, IsTakenAsTheBoxKeepsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Names, AnyShowName, ::testing::ValuesIn(kShowNames),
                          [](const auto& row) { return std::string(row.param.name); });
-
-// A small tmpfs over a folder, so the disk can really be full; unmounted however the test ends.
-class SmallDisk {
-public:
-    explicit SmallDisk(const fs::path& folder) : folder_(folder) {
-#ifdef __linux__
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
-#endif
-    }
-    ~SmallDisk() {
-#ifdef __linux__
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-#endif
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool mounted() const { return mounted_; }
-
-private:
-    fs::path folder_;
-    bool mounted_ = false;
-};
 
 enum class Fault { MissingFolder, FolderIsAFile, TargetIsAFolder, SymbolicLink, StaleTemporary, FullDisk };
 

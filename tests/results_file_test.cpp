@@ -1,5 +1,6 @@
 #include "card/durable_file.h"
 #include "card/results_file.h"
+#include "small_disk.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,6 @@ const std::string kPrevious = "\"Korvax\",5.1\r\n\"Draymor\",5.2\r\n";
 const std::string kNotAFolder = "not a folder";
 const std::string kKept = "kept";
 
-std::vector<std::string> entries(const fs::path& folder) {
-    std::vector<std::string> found;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 #ifdef _WIN32
 // Windows paths are split and shown without std::filesystem in the game; they must read as it
 // reads them, and names that are no valid UTF-16 must still show.
@@ -71,7 +64,7 @@ TEST(ResultsFile, AFileOpenInAnotherProgramIsSaidToBe) {
                                       "\": it is open in another program; close it there and run the card again.")
             << sharing;
         EXPECT_EQ(readBytes(file), kPrevious);
-        EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"shows.txt"});
+        EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"shows.txt"});
     }
 }
 #endif
@@ -92,7 +85,7 @@ TEST(ResultsFile, CreatesOrReplacesTheFileAndLeavesNothingElse) {
     result = writeResultsFile(file, kRatings);
     ASSERT_TRUE(result.written) << result.message;
     EXPECT_EQ(readBytes(file), kBytes);
-    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"shows.txt"});
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"shows.txt"});
 }
 
 TEST(ResultsFile, DefaultPathEndsInTheGamesFolders) {
@@ -151,41 +144,12 @@ Outcome runWriter(const fs::path& file, bool asAnotherAccount) {
     return {report[0] == '1', report.substr(1)};
 }
 
-// A small tmpfs over a folder, so a disk can really be full or read-only; needs root.
-class SmallDisk {
-public:
-    explicit SmallDisk(const fs::path& folder) : folder_(folder) {
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k") == 0;
-    }
-
-private:
-    fs::path folder_;
-    bool mounted_ = false;
-};
 #else
 // Windows: every scene is made by the account running the test.
 Outcome runWriter(const fs::path& file, bool) {
     const auto result = writeResultsFile(file, kRatings);
     return {result.written, result.message};
 }
-
-// A small disk cannot be mounted by a test on Windows; the rows that need one skip.
-class SmallDisk {
-public:
-    explicit SmallDisk(const fs::path&) {}
-    bool mounted() const { return false; }
-    bool makeReadOnly() { return false; }
-};
 #endif
 
 void setMode(const fs::path& path, fs::perms mode) { fs::permissions(path, mode, fs::perm_options::replace); }
@@ -411,7 +375,7 @@ TEST_P(FileCaseTest, LeavesThePlayersFileAsItShould) {
     }
     if (row.checked == nullptr) {
         EXPECT_EQ(readBytes(*file), kBytes);
-        EXPECT_EQ(entries(file->parent_path()), std::vector<std::string>{"shows.txt"});
+        EXPECT_EQ(folderEntries(file->parent_path()), std::vector<std::string>{"shows.txt"});
         return;
     }
     const fs::path checked = root / row.checked;
@@ -427,7 +391,7 @@ TEST_P(FileCaseTest, LeavesThePlayersFileAsItShould) {
 #endif
     EXPECT_EQ(fs::is_symlink(fs::symlink_status(*file)), row.link);
     if (fs::is_directory(root / "korvax")) {
-        EXPECT_EQ(entries(root / "korvax"), row.left);
+        EXPECT_EQ(folderEntries(root / "korvax"), row.left);
     }
 }
 
@@ -472,7 +436,7 @@ TEST(ResultsFile, ANamedPipeIsLeftAsItIs) {
     ASSERT_EQ(::mkfifo(results(folder.path()).c_str(), 0644), 0);
     EXPECT_FALSE(runWriter(results(folder.path()), false).written);
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(results(folder.path()))));
-    EXPECT_EQ(entries(folder.path() / "korvax"), std::vector<std::string>{"shows.txt"});
+    EXPECT_EQ(folderEntries(folder.path() / "korvax"), std::vector<std::string>{"shows.txt"});
 }
 #endif
 
@@ -563,7 +527,7 @@ TEST(ResultsFile, AWriteThatFailsHalfWayKeepsThePreviousFile) {
     EXPECT_FALSE(result.written);
     EXPECT_NE(result.message.find(pathText(file)), std::string::npos) << result.message;
     EXPECT_EQ(readBytes(file), kPrevious);
-    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"shows.txt"});
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"shows.txt"});
 }
 #endif
 
