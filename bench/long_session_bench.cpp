@@ -6,14 +6,14 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/native.h"
-#include "windows/window_slot.h"
 #include "windows/card_generator.h"
+#include "windows/window_slot.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -28,7 +28,8 @@ namespace {
 void fillPreview(QListWidget& preview, int items) {
     preview.clear();
     QStringList batch;
-    for (int i = 0; i < items / 3; ++i) batch << QStringLiteral("Vexen") << QStringLiteral("Vs") << QStringLiteral("JRZ");
+    for (int i = 0; i < items / 3; ++i)
+        batch << QStringLiteral("Vexen") << QStringLiteral("Vs") << QStringLiteral("JRZ");
     preview.addItems(batch);
     // The player clicks on a window that has been painted: settle before the clock starts.
     (void)preview.window()->grab();

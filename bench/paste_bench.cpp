@@ -8,8 +8,8 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/program.h"
 #include "toolkit/testing/driver.h"
-#include "windows/window_slot.h"
 #include "windows/card_generator.h"
+#include "windows/window_slot.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +35,9 @@ int main(int argc, char* argv[]) {
     korvax::card::RatingSource source;
     korvax::card::ShowLog shows;
     const auto results = SilentBoxes::resultsFile();
-    korvax::windows::WindowSlot<Form2> slot([&] { return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}, shows); });
+    korvax::windows::WindowSlot<Form2> slot([&] {
+        return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}, shows);
+    });
     auto& w = slot.show().window();
     drive::waitUntilExposed(w);
     drive::click(w, "cmdset6");

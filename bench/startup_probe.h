@@ -48,8 +48,7 @@ protected:
         shown_.emplace_back(widget->windowTitle().toStdString(), now());
         if (auto* dialog = qobject_cast<QDialog*>(widget))
             QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
-        else if (widget->windowTitle() == lastWindow_)
-            QTimer::singleShot(0, this, [this] { onLastWindow(); });
+        else if (widget->windowTitle() == lastWindow_) QTimer::singleShot(0, this, [this] { onLastWindow(); });
         return false;
     }
 

@@ -44,8 +44,11 @@ int main() {
     struct Area {
         int left, top, width, height;
     };
-    const Area areas[] = {{1980, 2610, 6585, 6000}, {330, 300, 10080, 8205}, {765, 1515, 8115, 6090},
-                          {1305, 1545, 7845, 5715}, {1005, 1200, 8115, 10560}};
+    const Area areas[] = {{1980, 2610, 6585, 6000},
+                          {330, 300, 10080, 8205},
+                          {765, 1515, 8115, 6090},
+                          {1305, 1545, 7845, 5715},
+                          {1005, 1200, 8115, 10560}};
     HMENU menu = CreateMenu();
     AppendMenuW(menu, MF_STRING, 1, L"File");
     for (const Area& area : areas) {
@@ -55,9 +58,9 @@ int main() {
         frame.bottom = frame.top + MulDiv(area.height, dpi, 1440);
         const bool withMenu = &area == &areas[0];
         AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, withMenu, 0);
-        HWND window = CreateWindowExW(0, L"Empty", L"Empty", WS_OVERLAPPEDWINDOW, frame.left, frame.top,
-                                      frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                      withMenu ? menu : nullptr, type.hInstance, nullptr);
+        HWND window =
+            CreateWindowExW(0, L"Empty", L"Empty", WS_OVERLAPPEDWINDOW, frame.left, frame.top, frame.right - frame.left,
+                            frame.bottom - frame.top, nullptr, withMenu ? menu : nullptr, type.hInstance, nullptr);
 #ifdef KORVAX_FLOOR_WITH_TEXT
         static const HFONT dialog = font(L"Tahoma", 8), title = font(L"Microsoft Sans Serif", 24);
         if (withMenu) child(window, L"STATIC", L"Korvax Zuzizidu", SS_LEFT, 50, 40, title);

@@ -9,10 +9,10 @@ namespace korvax::card {
 
 // How a replacement of a file's bytes went.
 struct ReplaceResult {
-    std::error_code error;              // empty when the new bytes are on disk
-    bool readOnly = false;              // refused: the file is marked read-only and is left as it is
-    FilePath target;                    // the file actually written: a symbolic link's final target
-    bool folderMissing = false;         // the folder to write in, or one above it, does not exist
+    std::error_code error;       // empty when the new bytes are on disk
+    bool readOnly = false;       // refused: the file is marked read-only and is left as it is
+    FilePath target;             // the file actually written: a symbolic link's final target
+    bool folderMissing = false;  // the folder to write in, or one above it, does not exist
 };
 
 // Replaces the whole content of a file so that a power cut at any instant leaves either the old

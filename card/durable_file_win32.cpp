@@ -73,7 +73,8 @@ std::error_code writeAll(HANDLE file, std::string_view bytes) {
 
 // The folder's own separator is kept: "C:\" and "shows.txt" make "C:\shows.txt".
 FilePath joined(const FilePath& folder, const FilePath& name) {
-    if (folder.empty() || folder.back() == L'\\' || folder.back() == L'/' || folder.back() == L':') return folder + name;
+    if (folder.empty() || folder.back() == L'\\' || folder.back() == L'/' || folder.back() == L':')
+        return folder + name;
     return folder + L'\\' + name;
 }
 
@@ -148,8 +149,8 @@ ReplaceResult replaceFileDurably(const FilePath& file, std::string_view bytes) {
     for (int attempt = 0; attempt < 100 && !out; ++attempt) {
         const std::string ascii = newTemporaryName();
         temporary = joined(folder, FilePath(ascii.begin(), ascii.end()));
-        out = Handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+        out = Handle(
+            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!out) error = lastError();
         if (!out && error != std::errc::file_exists) break;
     }
@@ -167,7 +168,8 @@ ReplaceResult replaceFileDurably(const FilePath& file, std::string_view bytes) {
     // Write-through: the call returns once the rename is on the disk.
     if (!error && !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = lastError();
-        if (error == std::errc::permission_denied && heldOpen(file)) error = std::make_error_code(std::errc::text_file_busy);
+        if (error == std::errc::permission_denied && heldOpen(file))
+            error = std::make_error_code(std::errc::text_file_busy);
     }
     if (error) {
         DeleteFileW(temporary.c_str());

@@ -32,8 +32,6 @@ double readNumber(std::string_view text) {
     return value;
 }
 
-std::string shownRating(double value) {
-    return (std::signbit(value) ? "" : " ") + numberText(value) + " ";
-}
+std::string shownRating(double value) { return (std::signbit(value) ? "" : " ") + numberText(value) + " "; }
 
 }  // namespace korvax::card

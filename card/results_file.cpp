@@ -26,7 +26,8 @@ std::string reasonFor(const ReplaceResult& result) {
         return "a part of the folder \"" + pathText(folder) + "\" is a file, not a folder";
     if (error == std::errc::is_a_directory) return "\"" + pathText(result.target) + "\" is a folder, not a file";
     if (error == std::errc::no_space_on_device) return "the disk is full";
-    if (error == std::errc::text_file_busy) return "it is open in another program; close it there and run the card again";
+    if (error == std::errc::text_file_busy)
+        return "it is open in another program; close it there and run the card again";
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return "permission denied";
     if (error == std::errc::read_only_file_system) return "the disk is read-only";

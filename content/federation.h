@@ -14,27 +14,16 @@ template <std::size_t N>
 using Table = std::array<std::string_view, N>;
 
 inline constexpr Table<15> Roster{
-    "Tavrik Brannoch", "Olem Pellard",   "Ulvar Crowdis",  "Vexen",         "Osmer Halvane",
-    "Dunmar Aldrecht", "Ulvar Aldrecht", "Rulf Querrow",   "Edrik Colvane", "Wrenfold",
-    "Garro Thundrel",  "Fenn Quistor",   "JRZ",            "Vell Brimsby",  "Nollan Driftmoor",
+    "Tavrik Brannoch", "Olem Pellard",   "Ulvar Crowdis", "Vexen",         "Osmer Halvane",
+    "Dunmar Aldrecht", "Ulvar Aldrecht", "Rulf Querrow",  "Edrik Colvane", "Wrenfold",
+    "Garro Thundrel",  "Fenn Quistor",   "JRZ",           "Vell Brimsby",  "Nollan Driftmoor",
 };
 
 inline constexpr Table<15> FinishingMoves{
-    "the Legdrop of Ruin",
-    "a Hairpin Powerbomb",
-    "the Wayfarer Edge",
-    "a Hornet Deathlock",
-    "the Rivetgun",
-    "a Top Rope Bulldog",
-    "the Aldrecht Lounger",
-    "a One Punch Knockout",
-    "a Figurefour Leg Lock",
-    "a Shooting Star Press",
-    "the Thundril Bomb",
-    "a Fenn Bockbuster",
-    "a Garnet Cutter",
-    "the use of knuckle dusters",
-    "the Nightfall",
+    "the Legdrop of Ruin",   "a Hairpin Powerbomb",        "the Wayfarer Edge",    "a Hornet Deathlock",
+    "the Rivetgun",          "a Top Rope Bulldog",         "the Aldrecht Lounger", "a One Punch Knockout",
+    "a Figurefour Leg Lock", "a Shooting Star Press",      "the Thundril Bomb",    "a Fenn Bockbuster",
+    "a Garnet Cutter",       "the use of knuckle dusters", "the Nightfall",
 };
 
 inline constexpr Table<18> OtherOutcomes{

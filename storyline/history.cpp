@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 3> kKindNames{"Feud", "Alliance", "Title 
 // spell its owner's name otherwise than the roster does ("the Thundril Bomb" is Garro
 // Thundrel's), which is why owners are listed here rather than guessed from the words.
 struct Signature {
-    std::size_t move;                              // its place in FinishingMoves
+    std::size_t move;                               // its place in FinishingMoves
     std::array<std::optional<Wrestler>, 2> owners;  // a second owner only for a family's move
 };
 const Signature kSignatures[] = {
@@ -38,7 +38,8 @@ struct Tonight {
 
 class NightReader {
 public:
-    NightReader(std::size_t night, std::array<PairRecord, History::kPairs>& records) : night_(night), records_(records) {}
+    NightReader(std::size_t night, std::array<PairRecord, History::kPairs>& records)
+        : night_(night), records_(records) {}
 
     void hostile(Wrestler a, Wrestler b, std::string text) {
         auto& pair = tonight_[History::pairIndex(a, b)];
@@ -89,8 +90,8 @@ void readFinish(const Bout& bout, int slot, NightReader& night) {
     switch (bout.finish.kind) {
     case Finish::Kind::Chair:
         night.hostile(w, l, winner + " beat " + loser + " with a chair");
-        night.angle(StorylineKind::Feud, l, w, slot, winner + " beat " + loser + " with a chair. " + loser + " wants revenge.",
-                    kRevenge);
+        night.angle(StorylineKind::Feud, l, w, slot,
+                    winner + " beat " + loser + " with a chair. " + loser + " wants revenge.", kRevenge);
         return;
     case Finish::Kind::Table:
         night.hostile(w, l, winner + " put " + loser + " through a table");
@@ -108,9 +109,10 @@ void readFinish(const Bout& bout, int slot, NightReader& night) {
         const std::string helper = nameOf(x);
         night.hostile(x, l, helper + " cost " + loser + " his match against " + winner);
         night.help(x, w, helper + " helped " + winner + " beat " + loser);
-        night.angle(StorylineKind::Feud, l, x, slot,
-                    helper + " cost " + loser + " his match against " + winner + ". " + loser + " wants him in the ring.",
-                    kInterference);
+        night.angle(
+            StorylineKind::Feud, l, x, slot,
+            helper + " cost " + loser + " his match against " + winner + ". " + loser + " wants him in the ring.",
+            kInterference);
         night.angle(StorylineKind::Alliance, w, x, slot,
                     helper + " came out to help " + winner + " beat " + loser + ". Are they in it together?", kHelp);
         return;
@@ -125,11 +127,13 @@ void readFinish(const Bout& bout, int slot, NightReader& night) {
             const bool onOwner = std::find(owners.begin(), owners.end(), l) != owners.end();
             const Wrestler owner = onOwner ? l : *owners[0];
             const std::string ownerName = nameOf(owner);
-            const std::string whose = family ? "the " + ownerName.substr(ownerName.rfind(' ') + 1) + " family's own move"
-                                             : ownerName + "'s own move";
+            const std::string whose = family
+                                          ? "the " + ownerName.substr(ownerName.rfind(' ') + 1) + " family's own move"
+                                          : ownerName + "'s own move";
             const std::string act = winner + " beat " + loser + " with " + std::string(bout.finish.text) + ", " + whose;
             night.hostile(w, owner, act);
-            night.angle(StorylineKind::Feud, w, owner, slot, act + ". " + ownerName + " wants it back.", kStolenFinisher);
+            night.angle(StorylineKind::Feud, w, owner, slot, act + ". " + ownerName + " wants it back.",
+                        kStolenFinisher);
             return;
         }
         return;
@@ -152,7 +156,8 @@ std::optional<Bout> readBout(const card::MatchSlot& match) {
     if (!winner || !loser || *winner == *loser) return std::nullopt;
     Finish finish = Finish::read(match.finish);
     // A wrestler "interfering" in his own match is no third man: nothing happened.
-    if (finish.kind == Finish::Kind::Interference && (finish.wrestler == winner || finish.wrestler == loser)) finish = {};
+    if (finish.kind == Finish::Kind::Interference && (finish.wrestler == winner || finish.wrestler == loser))
+        finish = {};
     return Bout{*winner, *loser, finish};
 }
 
@@ -170,8 +175,9 @@ std::optional<Storyline> readPicks(std::string_view kind, std::string_view first
 }
 
 std::string times(int n) {
-    static constexpr std::string_view kWords[] = {"", "once", "twice", "three times", "four times", "five times",
-                                                  "six times", "seven times", "eight times", "nine times", "ten times"};
+    static constexpr std::string_view kWords[] = {"",           "once",      "twice",       "three times", "four times",
+                                                  "five times", "six times", "seven times", "eight times", "nine times",
+                                                  "ten times"};
     if (n >= 1 && n <= 10) return std::string(kWords[n]);
     return std::to_string(n) + " times";
 }

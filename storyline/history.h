@@ -30,7 +30,7 @@ enum class StorylineKind {
     TitlePursuit,  // one wrestler chasing the man on top: the winner of the last main event
 };
 inline constexpr std::array<StorylineKind, 3> kStorylineKinds{StorylineKind::Feud, StorylineKind::Alliance,
-                                                             StorylineKind::TitlePursuit};
+                                                              StorylineKind::TitlePursuit};
 // "Feud", "Alliance", "Title pursuit": as the storyline list shows it.
 std::string_view kindName(StorylineKind kind);
 // The kind a list's text names, or nothing.

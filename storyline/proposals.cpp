@@ -29,7 +29,7 @@ std::string rosterPitch(const Storyline& s, const History& history) {
     else if (s.kind == StorylineKind::Feud)
         pitch = record.enemies ? pairOf(s) + " have unfinished business. Book them against each other."
                 : met == 0     ? pairOf(s) + " have never met on your cards. Book them against each other."
-                               : pairOf(s) + " have met " + times(met) + " on your cards. Book the one that settles it.";
+                           : pairOf(s) + " have met " + times(met) + " on your cards. Book the one that settles it.";
     else
         pitch = record.partners ? pairOf(s) + " have had each other's backs. Team them up."
                 : met == 0      ? pairOf(s) + " have never faced each other on your cards. Team them up."
@@ -84,7 +84,8 @@ std::optional<Proposal> ProposalGenerator::fromRoster(const History& history, co
     // top by anyone else.
     std::vector<Storyline> open;
     auto consider = [&](Storyline s) {
-        if (canOffer(s, history, current) && rosterOffered_.count({pairIndex(s), s.kind}) == 0) open.push_back(std::move(s));
+        if (canOffer(s, history, current) && rosterOffered_.count({pairIndex(s), s.kind}) == 0)
+            open.push_back(std::move(s));
     };
     for (std::size_t a = 0; a < kWrestlers; ++a) {
         for (std::size_t b = a + 1; b < kWrestlers; ++b) {

@@ -63,7 +63,8 @@ std::string chapterOf(const Storyline& s, const Bout& bout, bool mainEvent) {
 }  // namespace
 
 bool Storylines::hasPair(Wrestler a, Wrestler b) const {
-    return std::any_of(current_.begin(), current_.end(), [&](const StorylineLog& log) { return log.storyline.samePair(a, b); });
+    return std::any_of(current_.begin(), current_.end(),
+                       [&](const StorylineLog& log) { return log.storyline.samePair(a, b); });
 }
 
 bool Storylines::resting(Wrestler a, Wrestler b, std::size_t nightsRun) const {
@@ -127,7 +128,8 @@ std::string headline(const StorylineLog& log) {
         state = score(log);
     }
     if (log.endedAfter) state += "; ended after night " + std::to_string(*log.endedAfter);
-    else if (log.storyline.kind == StorylineKind::Feud && log.chapters.size() >= kHotFeud) state += "; hot: book the deciding match";
+    else if (log.storyline.kind == StorylineKind::Feud && log.chapters.size() >= kHotFeud)
+        state += "; hot: book the deciding match";
     return describe(log.storyline) + " (" + state + ")";
 }
 

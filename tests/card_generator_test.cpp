@@ -61,9 +61,9 @@ TEST_F(CardGenerator, ControlsSitWhereTheLayoutPutsThem) {
 }
 
 TEST_F(CardGenerator, EachStateShowsItsControls) {
-    const Lines booking{"List1", "List2", "List3", "List4", "cmdset", "cmdset2", "cmdset3",
-                        "cmdset4", "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
-    const Lines ready{"List1", "List2", "List3", "List4", "cmdRunCard", "cmdset", "cmdset2",
+    const Lines booking{"List1",   "List2",   "List3",   "List4",   "cmdset",      "cmdset2",
+                        "cmdset3", "cmdset4", "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
+    const Lines ready{"List1",   "List2",   "List3",   "List4",   "cmdRunCard",  "cmdset",     "cmdset2",
                       "cmdset3", "cmdset4", "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
     auto& window = shown();
     EXPECT_EQ(drive::visibleControls(window), booking);

@@ -42,16 +42,28 @@ std::string s(std::string_view v) { return std::string(v); }
 TEST_F(CardReport, FullCardPrintsTwentyOneLinesInOrder) {
     card.setShowName("Korvax Rampage");
     for (int n = 1; n <= 6; ++n)
-        card.setMatch(n, s(entryAt(Roster, static_cast<std::size_t>(n))), s(entryAt(Roster, static_cast<std::size_t>(n + 6))),
+        card.setMatch(n, s(entryAt(Roster, static_cast<std::size_t>(n))),
+                      s(entryAt(Roster, static_cast<std::size_t>(n + 6))),
                       s(entryAt(FinishChoices, static_cast<std::size_t>(n * 5))));
     const std::vector<std::string> expected{
         "Korvax Rampage",
-        "Tavrik Brannoch def Ulvar Aldrecht.", "by the Rivetgun", "",
-        "Olem Pellard def Rulf Querrow.", "by a Shooting Star Press", "",
-        "Ulvar Crowdis def Edrik Colvane.", "by the Nightfall", "",
-        "Vexen def Wrenfold.", "by interference from Ulvar Crowdis", "",
-        "Osmer Halvane def Garro Thundrel.", "by interference from Rulf Querrow", "",
-        "Dunmar Aldrecht def Fenn Quistor.", "by interference from JRZ",
+        "Tavrik Brannoch def Ulvar Aldrecht.",
+        "by the Rivetgun",
+        "",
+        "Olem Pellard def Rulf Querrow.",
+        "by a Shooting Star Press",
+        "",
+        "Ulvar Crowdis def Edrik Colvane.",
+        "by the Nightfall",
+        "",
+        "Vexen def Wrenfold.",
+        "by interference from Ulvar Crowdis",
+        "",
+        "Osmer Halvane def Garro Thundrel.",
+        "by interference from Rulf Querrow",
+        "",
+        "Dunmar Aldrecht def Fenn Quistor.",
+        "by interference from JRZ",
         "Show ratings;",
         "Korvax  5.81472367048264 ",
         "Draymor  5.13547694683075 ",
@@ -110,15 +122,15 @@ TEST_F(CardReport, RunsOfTheSameCardDifferOnlyInTheirRatings) {
         EXPECT_EQ(card.ratings()->own, kFirstRatings[2 * i]);
         EXPECT_EQ(card.ratings()->rival, kFirstRatings[2 * i + 1]);
     }
-    for (const auto& later : runs)
-        EXPECT_TRUE(std::equal(later.begin(), later.begin() + 19, runs.front().begin()));
+    for (const auto& later : runs) EXPECT_TRUE(std::equal(later.begin(), later.begin() + 19, runs.front().begin()));
 }
 
 TEST_F(CardReport, EveryRunWritesItsOwnRatings) {
     run();
     const auto second = run();
     EXPECT_TRUE(second.result.written);
-    EXPECT_EQ(readBytes(folder.path() / "shows.txt"), "\"Korvax\",5.90579187870026\r\n\"Draymor\",5.83500856161118\r\n");
+    EXPECT_EQ(readBytes(folder.path() / "shows.txt"),
+              "\"Korvax\",5.90579187870026\r\n\"Draymor\",5.83500856161118\r\n");
 }
 
 TEST(Finish, ByIsNotDoubled) {

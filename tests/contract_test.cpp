@@ -20,22 +20,31 @@ namespace {
 constexpr int kNameLimit = 250;
 constexpr ControlSpec kControls[] = {
     {.name = "cmdGo", .kind = ControlKind::Button, .caption = "Go", .tooltip = "Go on", .place = {120, 120, 1500, 450}},
-    {.name = "cmdHidden", .kind = ControlKind::Button, .caption = "Hidden", .place = {1800, 120, 1500, 450},
+    {.name = "cmdHidden",
+     .kind = ControlKind::Button,
+     .caption = "Hidden",
+     .place = {1800, 120, 1500, 450},
      .visible = false},
-    {.name = "txtName", .kind = ControlKind::TextBox, .caption = "Text1", .place = {120, 720, 3000, 375},
+    {.name = "txtName",
+     .kind = ControlKind::TextBox,
+     .caption = "Text1",
+     .place = {120, 720, 3000, 375},
      .maxLength = kNameLimit},
     {.name = "lblSaid", .kind = ControlKind::Label, .place = {120, 1200, 3000, 375}},
     {.name = "lstItems", .kind = ControlKind::List, .place = {120, 1680, 3000, 1500}, .accessibleName = "Items"},
 };
 constexpr std::string_view kTabOrder[] = {"lstItems", "txtName", "cmdGo"};
 constexpr WindowSpec kPlain{"frmPlain", "Plain window", {1500, 1500, 4500, 3600}, kControls, kTabOrder};
-constexpr WindowSpec kOther{.name = "frmOther", .caption = "Other window", .clientArea = {3000, 3000, 4500, 3600},
-                            .controls = kControls, .tabOrder = kTabOrder};
+constexpr WindowSpec kOther{.name = "frmOther",
+                            .caption = "Other window",
+                            .clientArea = {3000, 3000, 4500, 3600},
+                            .controls = kControls,
+                            .tabOrder = kTabOrder};
 
 constexpr MenuItemSpec kItems[] = {{"Quit", "Quit"}};
 constexpr MenuSpec kMenus[] = {{"Game", "Game", kItems}};
-constexpr WindowSpec kWithMenu{"frmMenu", "With a menu", {1500, 1500, 4500, 3600}, kControls, kTabOrder, kMenus,
-                               FrameClose::EndProgram};
+constexpr WindowSpec kWithMenu{"frmMenu", "With a menu", {1500, 1500, 4500, 3600}, kControls,
+                               kTabOrder, kMenus,        FrameClose::EndProgram};
 
 TEST(Contract, TheClientAreaLiesWhereItsTwipsSayWithOrWithoutAMenu) {
     for (const auto* spec : {&kPlain, &kWithMenu}) {
@@ -56,7 +65,11 @@ TEST(Contract, ANameTheTableLacksFailsLoudly) {
     constexpr std::string_view badOrder[] = {"cmdGo", "cmdNowhere"};
     EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, kControls, badOrder}), std::logic_error);
     constexpr ControlSpec namesNothing[] = {
-        {.name = "lblName", .kind = ControlKind::Label, .caption = "Name", .place = {0, 0, 900, 300}, .names = "txtNowhere"},
+        {.name = "lblName",
+         .kind = ControlKind::Label,
+         .caption = "Name",
+         .place = {0, 0, 900, 300},
+         .names = "txtNowhere"},
     };
     EXPECT_THROW(Window({"frmBad", "Bad", {0, 0, 1500, 1500}, namesNothing, {}}), std::logic_error);
     constexpr ControlSpec noLimit[] = {{.name = "txtName", .kind = ControlKind::TextBox, .place = {0, 0, 900, 300}}};
@@ -169,8 +182,12 @@ TEST(Contract, LabelsShowTheirTextAsPlainText) {
     constexpr ControlSpec kLabels[] = {
         {.name = "lblPlain", .kind = ControlKind::Label, .place = {120, 120, 3000, 300}},
         {.name = "lblWraps", .kind = ControlKind::Label, .place = {120, 600, 3000, 600}, .wraps = true},
-        {.name = "lblNews", .kind = ControlKind::Label, .place = {120, 1440, 3000, 600}, .accessibleName = "News",
-         .wraps = true, .announces = true},
+        {.name = "lblNews",
+         .kind = ControlKind::Label,
+         .place = {120, 1440, 3000, 600},
+         .accessibleName = "News",
+         .wraps = true,
+         .announces = true},
     };
     Window window({"frmLabels", "Labels", {1500, 1500, 4500, 3600}, kLabels, {}});
     window.show();
@@ -209,8 +226,11 @@ TEST(Contract, TheFirstDownInAListWithNoPickPicksTheFirstRow) {
 // when asked, and do nothing with Space or Enter.
 TEST(Contract, PrintedLinesTakeTheFocusAndItsKeysDoNothing) {
     constexpr std::string_view order[] = {"cmdGo", kPrintedLines, "txtName"};
-    const WindowSpec spec{.name = "frmPrinted", .caption = "Printed", .clientArea = {1500, 1500, 4500, 3600},
-                          .controls = kControls, .tabOrder = order};
+    const WindowSpec spec{.name = "frmPrinted",
+                          .caption = "Printed",
+                          .clientArea = {1500, 1500, 4500, 3600},
+                          .controls = kControls,
+                          .tabOrder = order};
     Window window(spec);
     int clicks = 0;
     window.button("cmdGo").onClick([&] { ++clicks; });
@@ -289,24 +309,25 @@ TEST_P(TextBoxPaste, IsTakenAndReported) {
     EXPECT_EQ(window.textBox("txtName").text(), row.kept);
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.back(), row.kept);
-    EXPECT_EQ(drive::shownTip(), row.pasted.size() <= static_cast<std::size_t>(kNameLimit) ? "" : textBoxCutNotice(kNameLimit));
+    EXPECT_EQ(drive::shownTip(),
+              row.pasted.size() <= static_cast<std::size_t>(kNameLimit) ? "" : textBoxCutNotice(kNameLimit));
 }
 
 const std::string kEmoji = "\xF0\x9F\xA4\xBC";  // 🤼, two UTF-16 code units
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextBoxPaste,
-    ::testing::Values(
-        Pasted{"HundredThousandCharacters", std::u16string(100000, u'W'), std::string(kNameLimit, 'W')},
-        Pasted{"EmojiPastTheLimit", repeat16(u"\U0001F93C", 1000), [] {
-                   std::string kept;
-                   for (int i = 0; i < kNameLimit / 2; ++i) kept += kEmoji;
-                   return kept;
-               }()},
-        Pasted{"RightToLeft", u"ليلة المصارعة הלילה הגדול", "ليلة المصارعة הלילה הגדול"},
-        // UTF-8 cannot hold a lone surrogate: the game sees U+FFFD in its place.
-        Pasted{"LoneSurrogates", std::u16string(1, char16_t(0xD800)) + u"lone" + char16_t(0xDC00),
-               "\xEF\xBF\xBDlone\xEF\xBF\xBD"}),
+    ::testing::Values(Pasted{"HundredThousandCharacters", std::u16string(100000, u'W'), std::string(kNameLimit, 'W')},
+                      Pasted{"EmojiPastTheLimit", repeat16(u"\U0001F93C", 1000),
+                             [] {
+                                 std::string kept;
+                                 for (int i = 0; i < kNameLimit / 2; ++i) kept += kEmoji;
+                                 return kept;
+                             }()},
+                      Pasted{"RightToLeft", u"ليلة المصارعة הלילה הגדול", "ليلة المصارعة הלילה הגדול"},
+                      // UTF-8 cannot hold a lone surrogate: the game sees U+FFFD in its place.
+                      Pasted{"LoneSurrogates", std::u16string(1, char16_t(0xD800)) + u"lone" + char16_t(0xDC00),
+                             "\xEF\xBF\xBDlone\xEF\xBF\xBD"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Contract, TheTextBoxReportsEditsButNotItsInitialText) {

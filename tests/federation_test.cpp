@@ -47,6 +47,5 @@ TEST(Federation, PositionsCountFromOne) {
 }
 
 TEST(Federation, FinishingMovesBeginWithTheirArticle) {
-    for (auto move : FinishingMoves)
-        EXPECT_TRUE(move.starts_with("the ") || move.starts_with("a ")) << move;
+    for (auto move : FinishingMoves) EXPECT_TRUE(move.starts_with("the ") || move.starts_with("a ")) << move;
 }

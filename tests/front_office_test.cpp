@@ -232,7 +232,8 @@ TEST_F(FrontOffice, TheMeetingIsEightLinesHoweverOftenItIsHeld) {
     ASSERT_TRUE(drive::click(meeting, "cmdstart"));
     ASSERT_TRUE(drive::click(meeting, "cmdstart"));
     EXPECT_EQ(meeting.printedLines(), script);
-    EXPECT_EQ(script.at(7), "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens");
+    EXPECT_EQ(script.at(7),
+              "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens");
     EXPECT_EQ(drive::tooltip(meeting, "cmdEndMeeting"), "end the meeting and go back to the opening screen]");
 
     ASSERT_TRUE(drive::click(meeting, "cmdEndMeeting"));
@@ -262,8 +263,8 @@ TEST_F(FrontOffice, StorylinesStartAndEnd) {
     drive::pick(w, "lstOpponent", 6);
     drive::pick(w, "lstKind", 1);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
-    EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{"Feud: Vexen vs JRZ (no match yet)", "Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"}));
+    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Feud: Vexen vs JRZ (no match yet)",
+                                                    "Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"}));
 
     drive::pick(w, "lstStories", 0);
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
@@ -314,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"NoKind", 3, 12, -1, "Pick a wrestler, an opponent and a storyline."},
                       Refusal{"SameWrestler", 3, 3, 0, "Vexen cannot have a storyline with himself."},
                       Refusal{"PairTaken", 7, 8, 1, "Rulf Querrow and Edrik Colvane already have a storyline."},
-                      Refusal{"PairTakenReversed", 8, 7, 2, "Edrik Colvane and Rulf Querrow already have a storyline."}),
+                      Refusal{"PairTakenReversed", 8, 7, 2,
+                              "Edrik Colvane and Rulf Querrow already have a storyline."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FrontOffice, EndingWithNothingPickedSaysSo) {
@@ -365,12 +367,14 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
 
     ASSERT_TRUE(drive::click(w, "cmdGenerate"));
     // The booked card stays booked: the second card repeats the first's interference.
-    EXPECT_EQ(drive::text(w, "lblProposal"),
-              "Feud: Vexen vs Ulvar Crowdis. Night 2: Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in "
-              "the ring. They have never met on your cards. Before that, on night 1, Ulvar Crowdis cost Vexen his match "
-              "against JRZ.");
+    EXPECT_EQ(
+        drive::text(w, "lblProposal"),
+        "Feud: Vexen vs Ulvar Crowdis. Night 2: Ulvar Crowdis cost Vexen his match against JRZ. Vexen wants him in "
+        "the ring. They have never met on your cards. Before that, on night 1, Ulvar Crowdis cost Vexen his match "
+        "against JRZ.");
     ASSERT_TRUE(drive::click(w, "cmdGenerate"));  // another one
-    EXPECT_TRUE(drive::text(w, "lblProposal").starts_with("Alliance: JRZ and Ulvar Crowdis. ")) << drive::text(w, "lblProposal");
+    EXPECT_TRUE(drive::text(w, "lblProposal").starts_with("Alliance: JRZ and Ulvar Crowdis. "))
+        << drive::text(w, "lblProposal");
     ASSERT_TRUE(drive::click(w, "cmdStartProposal"));
     EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)"});
     EXPECT_EQ(drive::text(w, "lblProposal"), "");
@@ -402,9 +406,10 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_TRUE(drive::items(w, "lstStories").empty());
     EXPECT_EQ(storyStatus(), "");
-    EXPECT_EQ(drive::items(w, "lstFinished"),
-              (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet; ended after night 4)",
-                     "    Night 3: JRZ def Ulvar Crowdis by DQ", "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
+    EXPECT_EQ(
+        drive::items(w, "lstFinished"),
+        (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet; ended after night 4)",
+               "    Night 3: JRZ def Ulvar Crowdis by DQ", "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 }
 
 // A proposal stays until it is spent: a storyline started by hand for another pair leaves it
@@ -605,36 +610,43 @@ TEST_F(FrontOffice, EveryFixedTextReadsAsWrittenHere) {
         EXPECT_EQ(drive::text(*c.window, c.control), c.caption) << c.control;
         EXPECT_EQ(drive::tooltip(*c.window, c.control), c.tooltip) << c.control;
     }
-    const std::pair<korvax::toolkit::Window*, const char*> captions[] = {
-        {&titleWindow(), "Korvax Zuzizidu"}, {&generator, "Korvax Card Generator"}, {&office, "Korvax Business"},
-        {&meeting, "Meeting"}, {&stories, "Storyline Generator"}};
+    const std::pair<korvax::toolkit::Window*, const char*> captions[] = {{&titleWindow(), "Korvax Zuzizidu"},
+                                                                         {&generator, "Korvax Card Generator"},
+                                                                         {&office, "Korvax Business"},
+                                                                         {&meeting, "Meeting"},
+                                                                         {&stories, "Storyline Generator"}};
     for (const auto& [window, caption] : captions) EXPECT_EQ(drive::caption(*window), caption);
 
-    const Lines roster{"Tavrik Brannoch", "Olem Pellard",   "Ulvar Crowdis",  "Vexen",         "Osmer Halvane",
-                       "Dunmar Aldrecht", "Ulvar Aldrecht", "Rulf Querrow",   "Edrik Colvane", "Wrenfold",
-                       "Garro Thundrel",  "Fenn Quistor",   "JRZ",            "Vell Brimsby",  "Nollan Driftmoor"};
+    const Lines roster{"Tavrik Brannoch", "Olem Pellard",   "Ulvar Crowdis", "Vexen",         "Osmer Halvane",
+                       "Dunmar Aldrecht", "Ulvar Aldrecht", "Rulf Querrow",  "Edrik Colvane", "Wrenfold",
+                       "Garro Thundrel",  "Fenn Quistor",   "JRZ",           "Vell Brimsby",  "Nollan Driftmoor"};
     EXPECT_EQ(drive::items(generator, "List1"), roster);
     EXPECT_EQ(drive::items(generator, "List2"), roster);
-    Lines finishes{"the Legdrop of Ruin",   "a Hairpin Powerbomb",  "the Wayfarer Edge",
-                   "a Hornet Deathlock",    "the Rivetgun",         "a Top Rope Bulldog",
-                   "the Aldrecht Lounger",  "a One Punch Knockout", "a Figurefour Leg Lock",
-                   "a Shooting Star Press", "the Thundril Bomb",    "a Fenn Bockbuster",
-                   "a Garnet Cutter",       "the use of knuckle dusters", "the Nightfall",
-                   "by putting his opponent through a table", "by use of a chair"};
+    Lines finishes{"the Legdrop of Ruin",   "a Hairpin Powerbomb",
+                   "the Wayfarer Edge",     "a Hornet Deathlock",
+                   "the Rivetgun",          "a Top Rope Bulldog",
+                   "the Aldrecht Lounger",  "a One Punch Knockout",
+                   "a Figurefour Leg Lock", "a Shooting Star Press",
+                   "the Thundril Bomb",     "a Fenn Bockbuster",
+                   "a Garnet Cutter",       "the use of knuckle dusters",
+                   "the Nightfall",         "by putting his opponent through a table",
+                   "by use of a chair"};
     for (const auto& name : roster) finishes.push_back("interference from " + name);
     finishes.push_back("by DQ");
     EXPECT_EQ(drive::items(generator, "List4"), finishes);
     EXPECT_EQ(drive::items(stories, "lstKind"), (Lines{"Feud", "Alliance", "Title pursuit"}));
 
     ASSERT_TRUE(drive::click(meeting, "cmdstart"));
-    EXPECT_EQ(meeting.printedLines(),
-              (Lines{"Assistant Booker", "We need some new angles.", "", "Gravemill",
-                     "We have some new Wrestlers in the Gravemill", "", "Wendal Grisholm",
-                     "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens"}));
+    EXPECT_EQ(
+        meeting.printedLines(),
+        (Lines{"Assistant Booker", "We need some new angles.", "", "Gravemill",
+               "We have some new Wrestlers in the Gravemill", "", "Wendal Grisholm",
+               "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens"}));
 
     drive::paste(generator, "txtshowname", std::string(300, 'x'));
     EXPECT_EQ(drive::shownTip(), "This box takes at most 250 characters; the rest was left out.");
-    EXPECT_EQ(farewellText(), "Thank you for playing Korvax Zuzizidu, visit https://hollowquill.example for future updates!");
+    EXPECT_EQ(farewellText(),
+              "Thank you for playing Korvax Zuzizidu, visit https://hollowquill.example for future updates!");
 }
 
 // A game window is built and opened the first time it is shown, then only shown and hidden.

@@ -10,7 +10,6 @@
 #include <ostream>
 #include <regex>
 
-
 namespace drive = korvax::toolkit::testing;
 namespace fs = std::filesystem;
 using korvax::windows::kShowNameLimit;
@@ -150,7 +149,8 @@ TEST_P(ResultsFileFault, NeverCostsTheReportOrThePreviousResults) {
     bookAndRun(w);
 
     EXPECT_EQ(game.report().size(), 21u);
-    EXPECT_EQ(drive::visibleControls(w), (std::vector<std::string>{"cmdback", std::string(korvax::toolkit::kPrintedLines)}));
+    EXPECT_EQ(drive::visibleControls(w),
+              (std::vector<std::string>{"cmdback", std::string(korvax::toolkit::kPrintedLines)}));
     if (std::string(reason).empty()) {
         EXPECT_TRUE(game.dialogs.boxes.empty());
         EXPECT_TRUE(isResultsFile(readBytes(file)));
@@ -180,14 +180,14 @@ TEST_P(ResultsFileFault, NeverCostsTheReportOrThePreviousResults) {
     EXPECT_EQ(game.report().size(), 21u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ResultsFileFault,
-    ::testing::Values(FaultRow{"FolderMissing", Fault::MissingFolder, "does not exist"},
-                      FaultRow{"KorvaxIsAFile", Fault::FolderIsAFile, "is a file, not a folder"},
-                      FaultRow{"ShowsTxtIsAFolder", Fault::TargetIsAFolder, "is a folder, not a file"},
-                      FaultRow{"ShowsTxtIsASymbolicLink", Fault::SymbolicLink, ""},
-                      FaultRow{"StaleTemporaryFile", Fault::StaleTemporary, ""},
-                      FaultRow{"DiskFull", Fault::FullDisk, "the disk is full"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, ResultsFileFault,
+                         ::testing::Values(FaultRow{"FolderMissing", Fault::MissingFolder, "does not exist"},
+                                           FaultRow{"KorvaxIsAFile", Fault::FolderIsAFile, "is a file, not a folder"},
+                                           FaultRow{"ShowsTxtIsAFolder", Fault::TargetIsAFolder,
+                                                    "is a folder, not a file"},
+                                           FaultRow{"ShowsTxtIsASymbolicLink", Fault::SymbolicLink, ""},
+                                           FaultRow{"StaleTemporaryFile", Fault::StaleTemporary, ""},
+                                           FaultRow{"DiskFull", Fault::FullDisk, "the disk is full"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -30,15 +30,32 @@ const std::string kTwoThousandFires = [] {
 const Case kCases[] = {
     {"EmptyLineIsOneEmptyRow", "", 10, {u""}},
     {"ShortLineIsOneRow", "Vexen def JRZ.", 40, {u"Vexen def JRZ."}},
-    {"ControlsAndSeparatorsShowAsSpaces", "a\tb\nc\x7f" "d\xC2\x85" "e\xE2\x80\xA8" "f\xE2\x80\xA9g", 40,
+    {"ControlsAndSeparatorsShowAsSpaces",
+     "a\tb\nc\x7f"
+     "d\xC2\x85"
+     "e\xE2\x80\xA8"
+     "f\xE2\x80\xA9g",
+     40,
      {u"a b c d e f g"}},
     {"WrapsAtTheLastSpaceThatFits", "Vexen def JRZ by DQ", 10, {u"Vexen def", u"JRZ by DQ"}},
     {"AWordWiderThanTheWindowIsBroken", "Wrenfoldwrenfold x", 6, {u"Wrenfo", u"ldwren", u"fold x"}},
     {"ThreeRowsHoldItAll", "aa bb cc dd ee", 5, {u"aa bb", u"cc dd", u"ee"}},
     {"AfterThreeRowsTheRestIsElided", "aa bb cc dd ee ff gg", 5, {u"aa bb", u"cc dd", u"ee f\u2026"}},
-    {"NeverSplitsASurrogatePair", "ab\xF0\x9F\x94\xA5" "cd", 3, {u"ab", u"\U0001F525c", u"d"}},
-    {"ACombiningMarkStaysWithItsLetter", "abe\xCC\x81" "fg", 3, {u"ab", u"e\u0301f", u"g"}},
-    {"InvalidUtf8ShowsAsReplacement", "a\xFF" "b\xC0\xAF", 10, {u"a\uFFFDb\uFFFD\uFFFD"}},
+    {"NeverSplitsASurrogatePair",
+     "ab\xF0\x9F\x94\xA5"
+     "cd",
+     3,
+     {u"ab", u"\U0001F525c", u"d"}},
+    {"ACombiningMarkStaysWithItsLetter",
+     "abe\xCC\x81"
+     "fg",
+     3,
+     {u"ab", u"e\u0301f", u"g"}},
+    {"InvalidUtf8ShowsAsReplacement",
+     "a\xFF"
+     "b\xC0\xAF",
+     10,
+     {u"a\uFFFDb\uFFFD\uFFFD"}},
 };
 
 class LineShaping : public ::testing::TestWithParam<Case> {};

@@ -23,8 +23,8 @@ using namespace korvax::toolkit;
 
 namespace {
 
-constexpr ControlSpec kControls[] = {{.name = "cmdHide", .kind = ControlKind::Button, .caption = "Hide",
-.place = {120, 120, 1500, 450}}};
+constexpr ControlSpec kControls[] = {
+    {.name = "cmdHide", .kind = ControlKind::Button, .caption = "Hide", .place = {120, 120, 1500, 450}}};
 constexpr std::string_view kTabOrder[] = {"cmdHide"};
 constexpr WindowSpec kSpec{"frmPixels", "Pixels", {1500, 1500, 6000, 4500}, kControls, kTabOrder};
 
@@ -46,7 +46,8 @@ private slots:
     void messageBoxShowsItsTextWithOkOnly_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shownTitle");
-        QTest::newRow("own title") << "Welcome to Korvax Zuzizidu!" << "Welcome to Korvax Zuzizidu!";
+        QTest::newRow("own title") << "Welcome to Korvax Zuzizidu!"
+                                   << "Welcome to Korvax Zuzizidu!";
         QTest::newRow("application title") << QString() << "Korvax Zuzizidu";
     }
     void messageBoxShowsItsTextWithOkOnly() {
@@ -122,16 +123,19 @@ private slots:
         const QSize full = frame.size();
         QTRY_COMPARE(frame.backingStore()->size(), full);
 
-        QTest::mouseClick(static_cast<QPushButton*>(window.core().controls.find("cmdHide")->control->widget), Qt::LeftButton);
+        QTest::mouseClick(static_cast<QPushButton*>(window.core().controls.find("cmdHide")->control->widget),
+                          Qt::LeftButton);
         QVERIFY(!window.visible());
         QVERIFY(frame.backingStore()->size().isEmpty());
-        QCOMPARE(shown.native().frame().backingStore()->size(), shown.native().frame().size());  // windows on screen keep theirs
+        QCOMPARE(shown.native().frame().backingStore()->size(),
+                 shown.native().frame().size());  // windows on screen keep theirs
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QTRY_COMPARE(frame.backingStore()->size(), full);
         QCOMPARE(window.printedLines().size(), std::size_t{2});
-        const QImage onScreen = frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage onScreen =
+            frame.screen()->grabWindow(frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(onScreen, frame.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 };

@@ -27,9 +27,24 @@ using Lines = std::vector<std::string>;
 namespace {
 
 enum class Kind {
-    RunNewCard, Business, Pick, SetMatch, EditName, ShowRun, Back, CloseGenerator,
-    CallMeeting, StartMeeting, EndMeeting, CloseMeeting, CloseBusiness,
-    OpenStorylines, StartStory, EndStory, CloseStorylines, Count
+    RunNewCard,
+    Business,
+    Pick,
+    SetMatch,
+    EditName,
+    ShowRun,
+    Back,
+    CloseGenerator,
+    CallMeeting,
+    StartMeeting,
+    EndMeeting,
+    CloseMeeting,
+    CloseBusiness,
+    OpenStorylines,
+    StartStory,
+    EndStory,
+    CloseStorylines,
+    Count
 };
 
 struct Action {
@@ -40,9 +55,10 @@ struct Action {
     std::string text;
 
     std::string describe() const {
-        static const char* names[] = {"RunNewCard", "Business", "Pick", "SetMatch", "EditName", "ShowRun", "Back",
-                                      "CloseGenerator", "CallMeeting", "StartMeeting", "EndMeeting", "CloseMeeting",
-                                      "CloseBusiness", "OpenStorylines", "StartStory", "EndStory", "CloseStorylines"};
+        static const char* names[] = {
+            "RunNewCard",    "Business",       "Pick",        "SetMatch",     "EditName",       "ShowRun",
+            "Back",          "CloseGenerator", "CallMeeting", "StartMeeting", "EndMeeting",     "CloseMeeting",
+            "CloseBusiness", "OpenStorylines", "StartStory",  "EndStory",     "CloseStorylines"};
         std::string out = names[static_cast<int>(kind)];
         if (kind == Kind::Pick || kind == Kind::StartStory)
             out += "(" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + ")";
@@ -54,8 +70,15 @@ struct Action {
 
 const Lines& namePool() {
     static const Lines pool{
-        "", "K", "Korvax Rampage", "🔥 Mania 🤼‍♂️", "Ze\u0301n\u0308ith", "ليلة المصارعة", "Tab\there\nnew line\r",
-        "\x01\x07\x1b[31m", std::string(10000, 'W'),
+        "",
+        "K",
+        "Korvax Rampage",
+        "🔥 Mania 🤼‍♂️",
+        "Ze\u0301n\u0308ith",
+        "ليلة المصارعة",
+        "Tab\there\nnew line\r",
+        "\x01\x07\x1b[31m",
+        std::string(10000, 'W'),
     };
     return pool;
 }
@@ -74,8 +97,14 @@ std::vector<Action> randomActions(std::uint32_t seed, int count) {
             act.b = pick(8) == 0 ? -1 : pick(act.a == 2 ? 33 : 15);
             break;
         case Kind::SetMatch: act.a = 1 + pick(6); break;
-        case Kind::EditName: act.text = namePool()[static_cast<std::size_t>(pick(static_cast<int>(namePool().size())))]; break;
-        case Kind::StartStory: act.a = pick(16) - 1; act.b = pick(16) - 1; act.c = pick(4) - 1; break;
+        case Kind::EditName:
+            act.text = namePool()[static_cast<std::size_t>(pick(static_cast<int>(namePool().size())))];
+            break;
+        case Kind::StartStory:
+            act.a = pick(16) - 1;
+            act.b = pick(16) - 1;
+            act.c = pick(4) - 1;
+            break;
         case Kind::EndStory: act.a = pick(4) - 1; break;
         default: break;
         }
@@ -87,7 +116,9 @@ std::vector<Action> randomActions(std::uint32_t seed, int count) {
 // What the game must show, derived from its rules alone.
 struct Model {
     enum class View { Booking, Ready, Report };
-    struct Slot { std::string winner, loser, finish; };
+    struct Slot {
+        std::string winner, loser, finish;
+    };
 
     bool generatorShown = false, businessShown = false, meetingShown = false, storiesShown = false;
     bool generatorMade = false, businessMade = false, meetingMade = false, storiesMade = false;
@@ -291,13 +322,14 @@ private:
             if (w < 0 || o < 0 || k < 0 || w == o) return true;
             const std::string first = roster(w), second = roster(o);
             for (const auto& story : m.stories)
-                if ((story.first == first && story.second == second) || (story.first == second && story.second == first))
+                if ((story.first == first && story.second == second) ||
+                    (story.first == second && story.second == first))
                     return true;
             // A title pursuit chases the man on top, once there is one.
             if (k == 2 && (m.manOnTop().empty() || second != m.manOnTop())) return true;
             const char* kinds[] = {"Feud", "Alliance", "Title pursuit"};
-            m.stories.push_back({std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second, first,
-                                 second});
+            m.stories.push_back(
+                {std::string(kinds[k]) + ": " + first + (k == 1 ? " and " : " vs ") + second, first, second});
             break;
         }
         case Kind::EndStory: {
@@ -308,7 +340,8 @@ private:
             drive::pick(w, "lstStories", row);
             click(w, "cmdEndStory");
             // A chapter's row ends the storyline it belongs to.
-            if (row >= 0) m.stories.erase(m.stories.begin() + static_cast<std::ptrdiff_t>(owners[static_cast<std::size_t>(row)]));
+            if (row >= 0)
+                m.stories.erase(m.stories.begin() + static_cast<std::ptrdiff_t>(owners[static_cast<std::size_t>(row)]));
             break;
         }
         case Kind::CloseStorylines:
@@ -350,8 +383,8 @@ private:
         if (m.view == Model::View::Report) {
             visible = {"cmdback", std::string(korvax::toolkit::kPrintedLines)};
         } else {
-            visible = {"List1", "List2", "List3", "List4", "cmdset", "cmdset2", "cmdset3", "cmdset4",
-                       "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
+            visible = {"List1",   "List2",   "List3",   "List4",   "cmdset",      "cmdset2",
+                       "cmdset3", "cmdset4", "cmdset5", "cmdset6", "lblshowname", "txtshowname"};
             if (m.view == Model::View::Ready) visible.push_back("cmdRunCard");
             std::sort(visible.begin(), visible.end());
         }
@@ -433,15 +466,16 @@ TEST_P(RandomPlay, WindowsFollowTheRules) {
     int performed = 0;
     const int failed = firstFailure(actions, &why, &performed);
     if (failed < 0) {
-        std::printf("seed %u: %d actions, %d of them open to the player; the game matched its rules after each\n",
-                    seed, count, performed);
+        std::printf("seed %u: %d actions, %d of them open to the player; the game matched its rules after each\n", seed,
+                    count, performed);
         EXPECT_GT(performed, count / 3);
         return;
     }
     const auto shortest = shrink({actions.begin(), actions.begin() + failed + 1});
     std::string steps;
     for (const auto& act : shortest) steps += "\n  " + act.describe();
-    FAIL() << "seed " << seed << " fails at action " << failed + 1 << " (" << why << "). Shortest failing actions:" << steps;
+    FAIL() << "seed " << seed << " fails at action " << failed + 1 << " (" << why
+           << "). Shortest failing actions:" << steps;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::ValuesIn(seeds()));

@@ -80,15 +80,16 @@ TEST_P(RenderOddShowName, CardGenerator) {
     save(w, row.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, RenderOddShowName,
-    ::testing::Values(OddName{"card-generator-long-name", std::string(997, 'W') + " " + std::string(9002, 'W')},
-                      OddName{"card-generator-emoji-rtl", "🔥 ليلة المصارعة Night of Ze\u0301n\u0308ith 🤼"}),
-    [](const auto& row) {
-        std::string name = row.param.picture;
-        std::erase(name, '-');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Names, RenderOddShowName,
+                         ::testing::Values(OddName{"card-generator-long-name",
+                                                   std::string(997, 'W') + " " + std::string(9002, 'W')},
+                                           OddName{"card-generator-emoji-rtl",
+                                                   "🔥 ليلة المصارعة Night of Ze\u0301n\u0308ith 🤼"}),
+                         [](const auto& row) {
+                             std::string name = row.param.picture;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 // The real warning box a player meets when the results folder is missing.
 TEST(RenderWindows, ResultsWarning) {

@@ -1,5 +1,5 @@
-#include "card/durable_file.h"
 #include "card/results_file.h"
+#include "card/durable_file.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 
@@ -17,13 +17,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <csignal>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 #endif
 
 using namespace korvax::card;
@@ -45,7 +45,9 @@ TEST(ResultsFile, WindowsPathsSplitAndShowAsTheSystemReadsThem) {
                                     L"\\shows.txt", L"C:\\a\\\\shows.txt", L"a/b\\c.txt", L"C:\\\\shows.txt", L"C:/a/"})
         EXPECT_EQ(folderOf(path), fs::path(path).parent_path().native()) << pathText(path);
     EXPECT_EQ(pathText(L"C:\\Ta\u00efs\\\U0001F600.txt"), "C:\\Ta\xc3\xafs\\\xf0\x9f\x98\x80.txt");
-    EXPECT_EQ(pathText(std::wstring(L"a") + wchar_t{0xD800} + L"b"), "a\xef\xbf\xbd" "b");
+    EXPECT_EQ(pathText(std::wstring(L"a") + wchar_t{0xD800} + L"b"),
+              "a\xef\xbf\xbd"
+              "b");
 }
 
 // A spreadsheet showing shows.txt holds it open, sharing it with no one or for reading only: the
@@ -55,7 +57,8 @@ TEST(ResultsFile, AFileOpenInAnotherProgramIsSaidToBe) {
     const auto file = folder.path() / "shows.txt";
     writeBytes(file, kPrevious);
     for (const DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ}}) {
-        HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE held =
+            CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         const auto result = writeResultsFile(file, kRatings);
         CloseHandle(held);
@@ -98,10 +101,10 @@ TEST(ResultsFile, DefaultPathEndsInTheGamesFolders) {
 TEST(ResultsFile, OnlyTheGamesOwnTemporaryNamesAreRecognised) {
     EXPECT_TRUE(isOwnTemporaryName(".korvax-results-0123456789abcdef.tmp", "shows.txt"));
     EXPECT_TRUE(isOwnTemporaryName("shows.txt.3735928559.tmp", "shows.txt"));  // earlier versions' names
-    for (const char* foreign : {".korvax-results-0123456789ABCDEF.tmp", ".korvax-results-0123.tmp",
-                                ".korvax-results-0123456789abcdef0.tmp",
-                                ".korvax-results-0123456789abcdef.tmp~", "shows.txt.tmp", "shows.txt.12345678901.tmp",
-                                "shows.txt.backup.tmp", "other.txt.42.tmp", "notes.tmp", "shows.txt"})
+    for (const char* foreign :
+         {".korvax-results-0123456789ABCDEF.tmp", ".korvax-results-0123.tmp", ".korvax-results-0123456789abcdef0.tmp",
+          ".korvax-results-0123456789abcdef.tmp~", "shows.txt.tmp", "shows.txt.12345678901.tmp", "shows.txt.backup.tmp",
+          "other.txt.42.tmp", "notes.tmp", "shows.txt"})
         EXPECT_FALSE(isOwnTemporaryName(foreign, "shows.txt")) << foreign;
 }
 
@@ -136,7 +139,8 @@ Outcome runWriter(const fs::path& file, bool asAnotherAccount) {
     ::close(pipeEnds[1]);
     std::string report;
     char buffer[512];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -154,23 +158,22 @@ Outcome runWriter(const fs::path& file, bool) {
 
 void setMode(const fs::path& path, fs::perms mode) { fs::permissions(path, mode, fs::perm_options::replace); }
 
-void age(const fs::path& file, std::chrono::minutes by) {
-    fs::last_write_time(file, fs::last_write_time(file) - by);
-}
+void age(const fs::path& file, std::chrono::minutes by) { fs::last_write_time(file, fs::last_write_time(file) - by); }
 
 // One row: the folder as the player left it, then what a write must leave behind.
 struct FileCase {
     const char* name;
     // Prepares the scene under the test's folder; returns the path the game writes to, or
     // nothing when this machine cannot make the scene (the reason goes to skip).
-    std::function<std::optional<fs::path>(const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip)> arrange;
-    const char* reason;          // a part of the warning; nullptr when the file is written
-    const char* checked;         // the file whose bytes and mode are checked, under the root
-    const std::string* bytes;    // its bytes afterwards; nullptr: it does not exist
-    int mode;                    // its permission bits afterwards; -1: not checked
+    std::function<std::optional<fs::path>(const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip)>
+        arrange;
+    const char* reason;             // a part of the warning; nullptr when the file is written
+    const char* checked;            // the file whose bytes and mode are checked, under the root
+    const std::string* bytes;       // its bytes afterwards; nullptr: it does not exist
+    int mode;                       // its permission bits afterwards; -1: not checked
     std::vector<std::string> left;  // the results folder's entries afterwards
     bool asAnotherAccount = false;
-    bool link = false;           // shows.txt is a symbolic link, and must stay one
+    bool link = false;  // shows.txt is a symbolic link, and must stay one
     friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -205,33 +208,54 @@ FileCase keepsItsMode(const char* name, int mode) {
                 setMode(file, fs::perms(mode));
                 return std::optional(file);
             },
-            nullptr, "korvax/shows.txt", &kBytes, mode, {"shows.txt"}};
+            nullptr,
+            "korvax/shows.txt",
+            &kBytes,
+            mode,
+            {"shows.txt"}};
 }
 #endif
 
 const std::vector<FileCase> kFileCases = {
-    {"MissingFolder", [](const fs::path& root, auto&, auto&) { return std::optional(results(root)); },
-     "does not exist; create it", "korvax", nullptr, -1, {}},
+    {"MissingFolder",
+     [](const fs::path& root, auto&, auto&) { return std::optional(results(root)); },
+     "does not exist; create it",
+     "korvax",
+     nullptr,
+     -1,
+     {}},
     {"FolderIsAFile",
      [](const fs::path& root, auto&, auto&) {
          writeBytes(root / "korvax", kNotAFolder);
          return std::optional(results(root));
      },
-     "is a file, not a folder", "korvax", &kNotAFolder, -1, {}},
+     "is a file, not a folder",
+     "korvax",
+     &kNotAFolder,
+     -1,
+     {}},
     {"TargetIsAFolder",
      [](const fs::path& root, auto&, auto&) {
          fs::create_directories(root / "korvax" / "shows.txt");
          writeBytes(root / "korvax" / "shows.txt" / "inside", kKept);
          return std::optional(results(root));
      },
-     "is a folder, not a file", "korvax/shows.txt/inside", &kKept, -1, {"shows.txt"}},
+     "is a folder, not a file",
+     "korvax/shows.txt/inside",
+     &kKept,
+     -1,
+     {"shows.txt"}},
     {"FullDisk",
      [](const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip) -> std::optional<fs::path> {
          if (!onSmallDisk(root, disk, skip)) return std::nullopt;
          writeBytes(root / "korvax" / "filler", std::string(64 * 1024, 'x'));  // cut short where the disk ends
          return results(root);
      },
-     "the disk is full", "korvax/shows.txt", &kPrevious, 0644, {"filler", "shows.txt"}},
+     "the disk is full",
+     "korvax/shows.txt",
+     &kPrevious,
+     0644,
+     {"filler", "shows.txt"}},
     {"ReadOnlyMount",
      [](const fs::path& root, std::optional<SmallDisk>& disk, std::string& skip) -> std::optional<fs::path> {
          if (!onSmallDisk(root, disk, skip)) return std::nullopt;
@@ -241,7 +265,11 @@ const std::vector<FileCase> kFileCases = {
          }
          return results(root);
      },
-     "the disk is read-only", "korvax/shows.txt", &kPrevious, 0644, {"shows.txt"}},
+     "the disk is read-only",
+     "korvax/shows.txt",
+     &kPrevious,
+     0644,
+     {"shows.txt"}},
 #ifndef _WIN32
     {"UnwritableFolderWritableFile",
      [](const fs::path& root, auto&, auto&) {
@@ -250,7 +278,12 @@ const std::vector<FileCase> kFileCases = {
          setMode(root / "korvax", fs::perms(0555));
          return std::optional(file);
      },
-     nullptr, "korvax/shows.txt", &kBytes, 0644, {"shows.txt"}, true},
+     nullptr,
+     "korvax/shows.txt",
+     &kBytes,
+     0644,
+     {"shows.txt"},
+     true},
 #endif
     {"ReadOnlyFile",
      [](const fs::path& root, auto&, auto&) {
@@ -258,7 +291,11 @@ const std::vector<FileCase> kFileCases = {
          setMode(file, fs::perms(0444));
          return std::optional(file);
      },
-     "is read-only", "korvax/shows.txt", &kPrevious, 0444, {"shows.txt"}},
+     "is read-only",
+     "korvax/shows.txt",
+     &kPrevious,
+     0444,
+     {"shows.txt"}},
 #ifndef _WIN32
     {"AnotherAccountsFile",
      [](const fs::path& root, auto&, std::string& skip) -> std::optional<fs::path> {
@@ -268,7 +305,12 @@ const std::vector<FileCase> kFileCases = {
          }
          return previousResults(root);  // root's, mode 0644: the other account may not write it
      },
-     "is read-only", "korvax/shows.txt", &kPrevious, 0644, {"shows.txt"}, true},
+     "is read-only",
+     "korvax/shows.txt",
+     &kPrevious,
+     0644,
+     {"shows.txt"},
+     true},
 #endif
 #ifndef _WIN32
     // Written in place, as the folder takes no new file: the longer old results leave no tail.
@@ -280,14 +322,24 @@ const std::vector<FileCase> kFileCases = {
          setMode(root / "korvax", fs::perms(0555));
          return std::optional(file);
      },
-     nullptr, "korvax/shows.txt", &kBytes, 0644, {"shows.txt"}, true},
+     nullptr,
+     "korvax/shows.txt",
+     &kBytes,
+     0644,
+     {"shows.txt"},
+     true},
     {"UnwritableFolderNoFileYet",
      [](const fs::path& root, auto&, auto&) {
          fs::create_directories(root / "korvax");
          setMode(root / "korvax", fs::perms(0555));
          return std::optional(results(root));
      },
-     "permission denied", "korvax/shows.txt", nullptr, -1, {}, true},
+     "permission denied",
+     "korvax/shows.txt",
+     nullptr,
+     -1,
+     {},
+     true},
     keepsItsMode("Mode0664", 0664),
     keepsItsMode("Mode0600", 0600),
 #endif
@@ -300,7 +352,13 @@ const std::vector<FileCase> kFileCases = {
          fs::create_symlink("../kept-elsewhere.txt", results(root));
          return std::optional(results(root));
      },
-     nullptr, "kept-elsewhere.txt", &kBytes, 0640, {"shows.txt"}, false, true},
+     nullptr,
+     "kept-elsewhere.txt",
+     &kBytes,
+     0640,
+     {"shows.txt"},
+     false,
+     true},
     {"LinkToALink",
      [](const fs::path& root, auto&, auto&) {
          fs::create_directories(root / "korvax");
@@ -310,14 +368,26 @@ const std::vector<FileCase> kFileCases = {
          fs::create_symlink("../middle-link.txt", results(root));
          return std::optional(results(root));
      },
-     nullptr, "kept-elsewhere.txt", &kBytes, 0644, {"shows.txt"}, false, true},
+     nullptr,
+     "kept-elsewhere.txt",
+     &kBytes,
+     0644,
+     {"shows.txt"},
+     false,
+     true},
     {"DanglingSymbolicLink",
      [](const fs::path& root, auto&, auto&) {
          fs::create_directories(root / "korvax");
          fs::create_symlink("../not-yet.txt", results(root));
          return std::optional(results(root));
      },
-     nullptr, "not-yet.txt", &kBytes, -1, {"shows.txt"}, false, true},
+     nullptr,
+     "not-yet.txt",
+     &kBytes,
+     -1,
+     {"shows.txt"},
+     false,
+     true},
 #endif
     {"StaleAndForeignTemporaryFiles",
      [](const fs::path& root, auto&, auto&) {
@@ -326,12 +396,15 @@ const std::vector<FileCase> kFileCases = {
          for (const char* name : {".korvax-results-00000000deadbeef.tmp", "shows.txt.1234.tmp",
                                   ".korvax-results-0000000000c0ffee.tmp", "notes.tmp", "shows.txt.backup.tmp"})
              writeBytes(folder / name, "left behind");
-         for (const char* name : {".korvax-results-00000000deadbeef.tmp", "shows.txt.1234.tmp", "notes.tmp",
-                                  "shows.txt.backup.tmp"})
+         for (const char* name :
+              {".korvax-results-00000000deadbeef.tmp", "shows.txt.1234.tmp", "notes.tmp", "shows.txt.backup.tmp"})
              age(folder / name, std::chrono::hours(2));
          return std::optional(file);
      },
-     nullptr, "korvax/shows.txt", &kBytes, 0644,
+     nullptr,
+     "korvax/shows.txt",
+     &kBytes,
+     0644,
      // The game's own old leftovers go; a fresh one may be another copy's write in progress.
      {".korvax-results-0000000000c0ffee.tmp", "notes.tmp", "shows.txt", "shows.txt.backup.tmp"}},
 #ifndef _WIN32
@@ -346,7 +419,11 @@ const std::vector<FileCase> kFileCases = {
          writeBytes(file, kPrevious);
          return file.native().size() == 4090 ? std::optional(file) : std::nullopt;
      },
-     nullptr, nullptr, nullptr, -1, {}},
+     nullptr,
+     nullptr,
+     nullptr,
+     -1,
+     {}},
 #endif
 };
 

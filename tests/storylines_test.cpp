@@ -1,5 +1,5 @@
-#include "storyline/proposals.h"
 #include "storyline/storylines.h"
+#include "storyline/proposals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,17 @@
 
 using namespace korvax::storyline;
 using korvax::card::MatchSlot;
-using korvax::content::Wrestler;
 using korvax::card::ShowRun;
 using korvax::content::FinishingMoves;
 using korvax::content::OtherOutcomes;
 using korvax::content::Roster;
+using korvax::content::Wrestler;
 
 namespace {
 
 // The finishes the rows use, from the tables, as the card generator books them.
-const std::string kNightfall(FinishingMoves[14]), kRivetgun(FinishingMoves[4]), kThundrilBomb(FinishingMoves[10]), kLounger(FinishingMoves[6]),
-    kTable(OtherOutcomes[0]), kChair(OtherOutcomes[1]), kDQ(OtherOutcomes[17]);
+const std::string kNightfall(FinishingMoves[14]), kRivetgun(FinishingMoves[4]), kThundrilBomb(FinishingMoves[10]),
+    kLounger(FinishingMoves[6]), kTable(OtherOutcomes[0]), kChair(OtherOutcomes[1]), kDQ(OtherOutcomes[17]);
 std::string from(const char* wrestler) { return "interference from " + std::string(wrestler); }
 
 // A card whose matches fill slots 1, 2, ... in order; the main event (slot 6) only when six
@@ -125,7 +125,9 @@ const std::string kNoPick = "Pick a wrestler, an opponent and a storyline.";
 
 const RuleCase kRuleCases[] = {
     {"OneFeud", {feud("Vexen", "JRZ")}, {""}, {"Feud: Vexen vs JRZ (no match yet)"}},
-    {"AnAllianceJoinsWithAnd", {alliance("Dunmar Aldrecht", "Ulvar Aldrecht")}, {""},
+    {"AnAllianceJoinsWithAnd",
+     {alliance("Dunmar Aldrecht", "Ulvar Aldrecht")},
+     {""},
      {"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"}},
     {"MissingWrestler", {feud("", "JRZ")}, {kNoPick}, {}},
     {"MissingOpponent", {feud("Vexen", "")}, {kNoPick}, {}},
@@ -136,7 +138,9 @@ const RuleCase kRuleCases[] = {
      {feud("Rulf Querrow", "Edrik Colvane"), alliance("Edrik Colvane", "Rulf Querrow")},
      {"", "Edrik Colvane and Rulf Querrow already have a storyline."},
      {"Feud: Rulf Querrow vs Edrik Colvane (no match yet)"}},
-    {"SharingOneWrestlerIsFine", {feud("Vexen", "JRZ"), feud("Vexen", "Wrenfold")}, {"", ""},
+    {"SharingOneWrestlerIsFine",
+     {feud("Vexen", "JRZ"), feud("Vexen", "Wrenfold")},
+     {"", ""},
      {"Feud: Vexen vs JRZ (no match yet)", "Feud: Vexen vs Wrenfold (no match yet)"}},
     {"APursuitBeforeAnyMainEvent",
      {card({{"Vexen", "JRZ", kNightfall}}), pursuit("JRZ", "Vexen")},
@@ -152,8 +156,10 @@ const RuleCase kRuleCases[] = {
      {feud("Vexen", "JRZ"), alliance("Wrenfold", "JRZ"), End{0}, alliance("JRZ", "Vexen")},
      {"", "", "", ""},
      {"Alliance: Wrenfold and JRZ (no assist yet)", "Alliance: JRZ and Vexen (no assist yet)"}},
-    {"EndingNothing", {End{-1}, feud("Vexen", "JRZ"), End{1}},
-     {"Pick a storyline to end.", "", "Pick a storyline to end."}, {"Feud: Vexen vs JRZ (no match yet)"}},
+    {"EndingNothing",
+     {End{-1}, feud("Vexen", "JRZ"), End{1}},
+     {"Pick a storyline to end.", "", "Pick a storyline to end."},
+     {"Feud: Vexen vs JRZ (no match yet)"}},
 };
 
 class StorylineRules : public ::testing::TestWithParam<RuleCase> {};
@@ -186,7 +192,8 @@ const ProposalCase kProposalCases[] = {
      "ring. Vexen leads 1\u20130. Before that, on night 1, Vexen beat JRZ with a chair."},
     {"TheMainEventFirstThenDownTheCard",
      {card({{"JRZ", "Vexen", from("Ulvar Crowdis")}, {}, {"Olem Pellard", "Wrenfold", kTable}}), Generate{}},
-     "Feud: Wrenfold vs Olem Pellard. Night 1, Korvax Rampage: Olem Pellard put Wrenfold through a table. Wrenfold wants "
+     "Feud: Wrenfold vs Olem Pellard. Night 1, Korvax Rampage: Olem Pellard put Wrenfold through a table. Wrenfold "
+     "wants "
      "revenge. Olem Pellard leads 1\u20130."},
     {"RosterIdeasNeverBlockAnAngleTheShowsMake",
      generates(105) + std::vector<Step>{card({{"Dunmar Aldrecht", "Olem Pellard", kDQ}}), Generate{}},
@@ -194,7 +201,8 @@ const ProposalCase kProposalCases[] = {
      "disqualification. Dunmar Aldrecht wants a clean rematch. Dunmar Aldrecht leads 1\u20130."},
     {"AnOfferedPairGetsANewAngleFromANewNight",
      {card({{"Vexen", "JRZ", kChair}}), Generate{}, card({{"Vexen", "JRZ", kTable}}), Generate{}},
-     "Feud: JRZ vs Vexen. Night 2, Korvax Rampage: Vexen put JRZ through a table. JRZ wants revenge. Vexen leads 2\u20130. "
+     "Feud: JRZ vs Vexen. Night 2, Korvax Rampage: Vexen put JRZ through a table. JRZ wants revenge. Vexen leads "
+     "2\u20130. "
      "Before that, on night 1, Vexen beat JRZ with a chair."},
     {"APairBackFromRestComesWithItsNewAngleHoweverItWasStarted",
      {card({{"Vexen", "JRZ", kChair}}), feud("JRZ", "Vexen"), card({{"JRZ", "Vexen", kDQ}}), End{0}, quiet(), quiet(),
@@ -207,9 +215,10 @@ const ProposalCase kProposalCases[] = {
      "Feud: Vell Brimsby vs Wrenfold. Night 1, Korvax Rampage: Wrenfold beat Vell Brimsby with a chair. Vell Brimsby "
      "wants revenge. Wrenfold leads 1\u20130."},
     {"AStolenFinisherWithTheRecordSinceThen",
-     {card({{"Ulvar Crowdis", "Ulvar Aldrecht", kThundrilBomb}}), card({{"Garro Thundrel", "Ulvar Crowdis", kNightfall}}),
-      Generate{}},
-     "Feud: Ulvar Crowdis vs Garro Thundrel. Night 1, Korvax Rampage: Ulvar Crowdis beat Ulvar Aldrecht with the Thundril "
+     {card({{"Ulvar Crowdis", "Ulvar Aldrecht", kThundrilBomb}}),
+      card({{"Garro Thundrel", "Ulvar Crowdis", kNightfall}}), Generate{}},
+     "Feud: Ulvar Crowdis vs Garro Thundrel. Night 1, Korvax Rampage: Ulvar Crowdis beat Ulvar Aldrecht with the "
+     "Thundril "
      "Bomb, Garro Thundrel's own move. Garro Thundrel wants it back. Garro Thundrel leads 1\u20130."},
     {"TheLoungerUsedOnAnAldrechtIsHisToAnswer",
      {card({{"Vexen", "Ulvar Aldrecht", kLounger}}), Generate{}},
@@ -218,7 +227,8 @@ const ProposalCase kProposalCases[] = {
     {"HisOwnFinisherIsNoTheft", {card({{"Dunmar Aldrecht", "Vexen", kLounger}}), Generate{}}, "", true},
     {"CountsInWords",
      {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kNightfall}, {"Vexen", "JRZ", kRivetgun}}), Generate{}},
-     "Feud: Vexen vs JRZ. Night 1, Korvax Rampage: Vexen and JRZ have met three times on your cards. Time to settle it. "
+     "Feud: Vexen vs JRZ. Night 1, Korvax Rampage: Vexen and JRZ have met three times on your cards. Time to settle "
+     "it. "
      "Vexen leads 2\u20131."},
     {"AChaserOfTheManOnTop",
      {card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}), Generate{}},
@@ -227,7 +237,8 @@ const ProposalCase kProposalCases[] = {
     {"APursuitOfAManNoLongerOnTopIsNotOffered",
      {card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}),
       mainEvent({"Wrenfold", "Osmer Halvane", kNightfall}), Generate{}},
-     "", true},
+     "",
+     true},
     {"OwnInterferenceIsNoEvent", {card({{"JRZ", "Vexen", from("JRZ")}}), Generate{}}, "", true},
     {"BeforeAnyCardTheRosterSaysSo", {Generate{}}, "", true},
 };
@@ -238,7 +249,8 @@ TEST_P(Proposals, TellWhatHappenedAndTheHistoryOfThePair) {
     Season season;
     season.play(GetParam().steps);
     ASSERT_TRUE(season.last.has_value());
-    if (GetParam().prefixOnly) EXPECT_NE(season.last->pitch.find("From the roster: "), std::string::npos) << season.shown();
+    if (GetParam().prefixOnly)
+        EXPECT_NE(season.last->pitch.find("From the roster: "), std::string::npos) << season.shown();
     else EXPECT_EQ(season.shown(), GetParam().expected);
 }
 
@@ -257,8 +269,8 @@ struct ChapterCase {
 
 const ChapterCase kChapterCases[] = {
     {"AFeudScoresAndTurnsHot",
-     {feud("Vexen", "JRZ"), card({{"Vexen", "JRZ", kNightfall}}), quiet(), card({{"Olem Pellard", "Vexen", from("JRZ")}}),
-      card({{"JRZ", "Vexen", kDQ}}, "")},
+     {feud("Vexen", "JRZ"), card({{"Vexen", "JRZ", kNightfall}}), quiet(),
+      card({{"Olem Pellard", "Vexen", from("JRZ")}}), card({{"JRZ", "Vexen", kDQ}}, "")},
      {"Feud: Vexen vs JRZ (level at 1\u20131; hot: book the deciding match)",
       "    Night 1, Korvax Rampage: Vexen def JRZ by the Nightfall",
       "    Night 3, Korvax Rampage: JRZ cost Vexen his match against Olem Pellard", "    Night 4: JRZ def Vexen by DQ"},
@@ -271,15 +283,17 @@ const ChapterCase kChapterCases[] = {
       "    Night 2, Korvax Rampage: Betrayal: Wrenfold cost his partner Vell Brimsby his match against Olem Pellard"},
      {}},
     {"APursuitTurnsWithTheMainEvents",
-     {mainEvent({"Vexen", "Osmer Halvane", kNightfall}), pursuit("JRZ", "Vexen"), mainEvent({"Wrenfold", "Vexen", kRivetgun}),
-      mainEvent({"JRZ", "Olem Pellard", kNightfall}), mainEvent({"JRZ", "Vexen", kChair})},
-     {"Title pursuit: JRZ vs Vexen (JRZ leads 1\u20130)", "    Night 2, Korvax Rampage: Vexen lost the main event to Wrenfold",
+     {mainEvent({"Vexen", "Osmer Halvane", kNightfall}), pursuit("JRZ", "Vexen"),
+      mainEvent({"Wrenfold", "Vexen", kRivetgun}), mainEvent({"JRZ", "Olem Pellard", kNightfall}),
+      mainEvent({"JRZ", "Vexen", kChair})},
+     {"Title pursuit: JRZ vs Vexen (JRZ leads 1\u20130)",
+      "    Night 2, Korvax Rampage: Vexen lost the main event to Wrenfold",
       "    Night 3, Korvax Rampage: JRZ won the main event against Olem Pellard",
       "    Night 4, Korvax Rampage: JRZ beat Vexen in the main event and takes the top spot"},
      {}},
     {"EndingKeepsTheChaptersAmongTheFinished",
-     {feud("Vexen", "JRZ"), card({{"Vexen", "JRZ", kNightfall}}), End{0}, quiet(), quiet(), quiet(), feud("JRZ", "Vexen"),
-      card({{"JRZ", "Vexen", kChair}})},
+     {feud("Vexen", "JRZ"), card({{"Vexen", "JRZ", kNightfall}}), End{0}, quiet(), quiet(), quiet(),
+      feud("JRZ", "Vexen"), card({{"JRZ", "Vexen", kChair}})},
      {"Feud: JRZ vs Vexen (JRZ leads 1\u20130)", "    Night 5, Korvax Rampage: JRZ def Vexen by use of a chair"},
      {"Feud: Vexen vs JRZ (Vexen leads 1\u20130; ended after night 1)",
       "    Night 1, Korvax Rampage: Vexen def JRZ by the Nightfall"}},
@@ -319,7 +333,9 @@ TEST(PairRecords, KeepWhatEachFinishDidToWhom) {
         {{"Vexen", "Wrenfold", kChair}, "Wrenfold", "Vexen", "Vexen beat Wrenfold with a chair"},
         {{"Vexen", "Wrenfold", kTable}, "Vexen", "Wrenfold", "Vexen put Wrenfold through a table"},
         {{"Vexen", "Wrenfold", kDQ}, "Vexen", "Wrenfold", "Wrenfold was disqualified against Vexen"},
-        {{"Vexen", "Wrenfold", kLounger}, "Dunmar Aldrecht", "Vexen",
+        {{"Vexen", "Wrenfold", kLounger},
+         "Dunmar Aldrecht",
+         "Vexen",
          "Vexen beat Wrenfold with the Aldrecht Lounger, the Aldrecht family's own move"},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,8 @@ TEST(Utf, WellFormedTextGoesBothWaysUnchanged) {
         {"nothing", "", u""},
         {"ASCII", "Korvax Rampage", u"Korvax Rampage"},
         {"two bytes", "Ulvar Crowdis \xC3\xA9", u"Ulvar Crowdis \u00E9"},
-        {"three bytes, right to left", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x80\x94", u"\u05E9\u05DC\u05D5\u05DD \u2014"},
+        {"three bytes, right to left", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x80\x94",
+         u"\u05E9\u05DC\u05D5\u05DD \u2014"},
         {"four bytes: a surrogate pair", "\xF0\x9F\x94\xA5!", u"\U0001F525!"},
         {"the last character there is", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
     };
@@ -59,12 +60,12 @@ TEST(Utf, AHalfCharacterIsOnlyAHighSurrogateWithoutItsPair) {
         std::size_t at;
         bool half;
     } cases[] = {
-        {fire, 2, false},                          // between the halves of a whole pair
-        {fire.substr(0, 2), 2, true},              // cut after the first half
-        {fire, 3, false},                          // after the whole pair
-        {fire, 1, false},                          // before it
-        {fire, 0, false},                          // at the start
-        {fire, 9, false},                          // past the end
+        {fire, 2, false},                              // between the halves of a whole pair
+        {fire.substr(0, 2), 2, true},                  // cut after the first half
+        {fire, 3, false},                              // after the whole pair
+        {fire, 1, false},                              // before it
+        {fire, 0, false},                              // at the start
+        {fire, 9, false},                              // past the end
         {std::u16string{char16_t{0xDC00}}, 1, false},  // a lone second half is no first half
     };
     for (const auto& c : cases) EXPECT_EQ(halfCharacterBefore(c.text, c.at), c.half) << c.at;

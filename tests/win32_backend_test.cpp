@@ -26,11 +26,17 @@ using namespace korvax::toolkit;
 
 namespace {
 
-constexpr ControlSpec kControls[] = {{.name = "cmdGo", .kind = ControlKind::Button, .caption = "Go",
-.tooltip = "Go on", .place = {120, 120, 1500, 450}}};
+constexpr ControlSpec kControls[] = {{.name = "cmdGo",
+                                      .kind = ControlKind::Button,
+                                      .caption = "Go",
+                                      .tooltip = "Go on",
+                                      .place = {120, 120, 1500, 450}}};
 constexpr std::string_view kTabOrder[] = {"cmdGo"};
-constexpr WindowSpec kSpec{.name = "frmTips", .caption = "Tips", .clientArea = {1500, 1500, 4500, 3600},
-                           .controls = kControls, .tabOrder = kTabOrder};
+constexpr WindowSpec kSpec{.name = "frmTips",
+                           .caption = "Tips",
+                           .clientArea = {1500, 1500, 4500, 3600},
+                           .controls = kControls,
+                           .tabOrder = kTabOrder};
 
 constexpr int kBoxLimit = 250;
 constexpr ControlSpec kBoxes[] = {
@@ -38,8 +44,11 @@ constexpr ControlSpec kBoxes[] = {
     {.name = "txtOther", .kind = ControlKind::TextBox, .place = {120, 720, 3000, 375}, .maxLength = kBoxLimit},
 };
 constexpr std::string_view kBoxOrder[] = {"txtName", "txtOther"};
-constexpr WindowSpec kBoxSpec{.name = "frmBoxes", .caption = "Boxes", .clientArea = {1500, 1500, 4500, 3600},
-                              .controls = kBoxes, .tabOrder = kBoxOrder};
+constexpr WindowSpec kBoxSpec{.name = "frmBoxes",
+                              .caption = "Boxes",
+                              .clientArea = {1500, 1500, 4500, 3600},
+                              .controls = kBoxes,
+                              .tabOrder = kBoxOrder};
 
 // Only a button of common controls 6 answers the question of its ideal size.
 bool isCommonControls6(HWND button) {
@@ -153,9 +162,9 @@ void describe(IAccessible* object, VARIANT child, int depth, std::string& out) {
                 HWND shown = nullptr;
                 if (SUCCEEDED(WindowFromAccessibleObject(inner, &shown)) && shown != nullptr) {
                     IAccessible* client = nullptr;
-                    if (IsWindowVisible(shown) &&
-                        SUCCEEDED(AccessibleObjectFromWindow(shown, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                             reinterpret_cast<void**>(&client)))) {
+                    if (IsWindowVisible(shown) && SUCCEEDED(AccessibleObjectFromWindow(
+                                                      shown, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                      reinterpret_cast<void**>(&client)))) {
                         describe(client, self, depth + 1, out);
                         client->Release();
                     }
@@ -232,8 +241,9 @@ void CALLBACK hear(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG, DWO
     heard().push_back({event, hwnd, object});
 }
 bool raised(DWORD event, HWND hwnd) {
-    return std::any_of(heard().begin(), heard().end(),
-                       [&](const HeardEvent& e) { return e.event == event && e.hwnd == hwnd && e.object == OBJID_CLIENT; });
+    return std::any_of(heard().begin(), heard().end(), [&](const HeardEvent& e) {
+        return e.event == event && e.hwnd == hwnd && e.object == OBJID_CLIENT;
+    });
 }
 
 // After Run Card and after Start Meeting the focus is on the printed lines, a text object whose
@@ -243,8 +253,8 @@ TEST(Win32Accessibility, TheFocusGoesToTheResultsAndTheMeetingAsText) {
     TempFolder folder;
     DialogScript dialogs;
     const auto title = korvax::windows::startUp({folder.path() / "shows.txt", source, 2});
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, hear, GetCurrentProcessId(), 0,
-                                         WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
     ASSERT_TRUE(drive::click(title->window(), "cmdRun"));
     auto& generator = title->cardGenerator().get()->window();
@@ -263,7 +273,11 @@ TEST(Win32Accessibility, TheFocusGoesToTheResultsAndTheMeetingAsText) {
         const char* last;
     };
     const Case cases[] = {
-        {&generator, [&] { ASSERT_TRUE(drive::click(generator, "cmdset6")); ASSERT_TRUE(drive::click(generator, "cmdRunCard")); },
+        {&generator,
+         [&] {
+             ASSERT_TRUE(drive::click(generator, "cmdset6"));
+             ASSERT_TRUE(drive::click(generator, "cmdRunCard"));
+         },
          "Show results", 21, "", "Draymor  5.13547694683075 "},  // a show with no name yet
         {&meeting, [&] { ASSERT_TRUE(drive::click(meeting, "cmdstart")); }, "Meeting notes", 8, "Assistant Booker",
          "We need to catch up to the Draymor in the ratings, you have one year to ensure that this happens"},
@@ -278,11 +292,13 @@ TEST(Win32Accessibility, TheFocusGoesToTheResultsAndTheMeetingAsText) {
         EXPECT_EQ(GetFocus(), printer) << name;
         EXPECT_TRUE(raised(EVENT_OBJECT_FOCUS, printer)) << name;
         EXPECT_TRUE(raised(EVENT_OBJECT_VALUECHANGE, printer)) << name;
-        const auto focus = std::find_if(heard().rbegin(), heard().rend(), [](const HeardEvent& e) { return e.event == EVENT_OBJECT_FOCUS; });
+        const auto focus = std::find_if(heard().rbegin(), heard().rend(),
+                                        [](const HeardEvent& e) { return e.event == EVENT_OBJECT_FOCUS; });
         ASSERT_NE(focus, heard().rend()) << name;
         IAccessible* object = nullptr;
         VARIANT child{};
-        ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromEvent(focus->hwnd, static_cast<DWORD>(focus->object), CHILDID_SELF, &object, &child)));
+        ASSERT_TRUE(SUCCEEDED(
+            AccessibleObjectFromEvent(focus->hwnd, static_cast<DWORD>(focus->object), CHILDID_SELF, &object, &child)));
         BSTR spokenName = nullptr, value = nullptr;
         VARIANT role{}, state{};
         object->get_accName(child, &spokenName);
@@ -347,7 +363,8 @@ TEST(Win32Resources, VersionInformationNamesTheGameItsMakerAndVersion) {
         {L"OriginalFilename", "korvax-zuzizidu.exe"},
         {L"LegalCopyright", "Copyright 2026 the Korvax Zuzizidu developers; MIT licence"},
     };
-    for (const auto& [name, value] : expected) EXPECT_EQ(versionValue(info, name), value) << korvax::toolkit::toUtf8(name);
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(versionValue(info, name), value) << korvax::toolkit::toUtf8(name);
 }
 
 // The icon holds every size Windows shows it at, the largest compressed as PNG.
@@ -379,7 +396,10 @@ namespace {
 
 constexpr FontSpec kBig{"MS Sans Serif", 24};
 constexpr ControlSpec kPlaced[] = {
-    {.name = "Label1", .kind = ControlKind::Label, .caption = "Korvax Zuzizidu", .place = {1680, 240, 3495, 735},
+    {.name = "Label1",
+     .kind = ControlKind::Label,
+     .caption = "Korvax Zuzizidu",
+     .place = {1680, 240, 3495, 735},
      .font = &kBig},
     {.name = "cmdRun", .kind = ControlKind::Button, .caption = "Run new Card", .place = {1680, 1320, 3135, 1095}},
     {.name = "List1", .kind = ControlKind::List, .place = {240, 5160, 2175, 2400}},
@@ -388,8 +408,12 @@ constexpr ControlSpec kPlaced[] = {
 constexpr std::string_view kPlacedOrder[] = {"cmdRun", "List1", "txtName"};
 constexpr MenuItemSpec kExit[] = {{"Exit", "Exit"}};
 constexpr MenuSpec kFile[] = {{"File", "File", kExit}};
-constexpr WindowSpec kPlacedSpec{.name = "frmPlaced", .caption = "Placed", .clientArea = {1980, 2610, 6585, 6000},
-                                 .controls = kPlaced, .tabOrder = kPlacedOrder, .menus = kFile};
+constexpr WindowSpec kPlacedSpec{.name = "frmPlaced",
+                                 .caption = "Placed",
+                                 .clientArea = {1980, 2610, 6585, 6000},
+                                 .controls = kPlaced,
+                                 .tabOrder = kPlacedOrder,
+                                 .menus = kFile};
 
 int at(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
 

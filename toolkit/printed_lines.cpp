@@ -162,7 +162,8 @@ const std::vector<std::vector<std::u16string>>& PrintedLines::rows(int width, co
         forgetRows();
         rowsWidth_ = width;
     }
-    for (std::size_t i = rows_.size(); i < lines_.size(); ++i) rows_.push_back(wrapRows(shownLine(lines_[i]), width, measure));
+    for (std::size_t i = rows_.size(); i < lines_.size(); ++i)
+        rows_.push_back(wrapRows(shownLine(lines_[i]), width, measure));
     return rows_;
 }
 

@@ -31,7 +31,8 @@ const ControlEntry* ControlTable::find(std::string_view name) const {
 NativeControl& ControlTable::control(std::string_view name, ControlKind kind) const {
     const ControlEntry* found = find(name);
     if (found == nullptr || found->kind != kind)
-        throw std::logic_error("window " + windowName_ + " has no control " + std::string(name) + " of the kind asked for");
+        throw std::logic_error("window " + windowName_ + " has no control " + std::string(name) +
+                               " of the kind asked for");
     return *found->control;
 }
 
@@ -50,7 +51,8 @@ void ControlTable::setTabOrder(std::span<const std::string_view> names) {
     for (const std::string_view name : names) {
         const ControlEntry* found = findControl(name);
         if (found == nullptr)
-            throw std::logic_error("window " + windowName_ + " has no control " + std::string(name) + " for its tab order");
+            throw std::logic_error("window " + windowName_ + " has no control " + std::string(name) +
+                                   " for its tab order");
         tabOrder_.push_back(found->control);
     }
 }
@@ -60,7 +62,9 @@ NativeControl* ControlTable::tabStop(const NativeControl* from, bool back,
     const std::size_t count = tabOrder_.size();
     const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
     // Outside the tab order, the first step lands on the first control (the last going back).
-    const std::size_t start = at != tabOrder_.end() ? static_cast<std::size_t>(at - tabOrder_.begin()) : back ? 0 : count - 1;
+    const std::size_t start = at != tabOrder_.end() ? static_cast<std::size_t>(at - tabOrder_.begin())
+                              : back                ? 0
+                                                    : count - 1;
     for (std::size_t step = 1; step <= count; ++step) {
         NativeControl* next = tabOrder_[(back ? start + count - step : start + step) % count];
         if (next != from && visible(*next)) return next;
@@ -72,7 +76,8 @@ std::string spokenName(const ControlSpec& row, const WindowSpec& spec) {
     if (!row.accessibleName.empty()) return std::string(row.accessibleName);
     for (const auto& label : spec.controls)
         if (label.kind == ControlKind::Label && label.names == row.name) return std::string(label.caption);
-    if (!row.caption.empty() && row.kind != ControlKind::TextBox) return std::string(row.caption);  // a box's text is its value
+    if (!row.caption.empty() && row.kind != ControlKind::TextBox)
+        return std::string(row.caption);  // a box's text is its value
     return std::string(row.name);
 }
 
@@ -113,7 +118,8 @@ void buildControls(WindowCore& core, backend::NativeWindow& window, const Window
         if (row.kind != ControlKind::Label || row.names.empty()) continue;
         const ControlEntry* named = core.controls.findControl(row.names);
         if (named == nullptr)
-            throw tableError(core, "no control " + std::string(row.names) + " for label " + std::string(row.name) + " to name");
+            throw tableError(
+                core, "no control " + std::string(row.names) + " for label " + std::string(row.name) + " to name");
         backend::relateLabel(core.controls.control(row.name, ControlKind::Label), *named->control);
     }
     for (std::size_t menu = 0; menu < spec.menus.size(); ++menu)
@@ -196,7 +202,9 @@ Button Window::button(std::string_view name) { return Button(core_->controls.con
 List Window::list(std::string_view name) { return List(core_->controls.control(name, ControlKind::List)); }
 Label Window::label(std::string_view name) { return Label(core_->controls.control(name, ControlKind::Label)); }
 TextBox Window::textBox(std::string_view name) { return TextBox(core_->controls.control(name, ControlKind::TextBox)); }
-MenuItem Window::menuItem(std::string_view name) { return MenuItem(core_->controls.control(name, ControlKind::MenuItem)); }
+MenuItem Window::menuItem(std::string_view name) {
+    return MenuItem(core_->controls.control(name, ControlKind::MenuItem));
+}
 
 void Window::printLine(std::string_view text) { core_->printed.printLine(text); }
 void Window::clearPrintedLines() { core_->printed.clear(); }

@@ -49,9 +49,11 @@ public:
     // next (previous) control in tab order that is visible, going round. From a control outside
     // the tab order (a label), or from none (the window itself), the first (last) visible one.
     // nullptr when no other control is visible.
-    NativeControl* tabStop(const NativeControl* from, bool back, const std::function<bool(const NativeControl&)>& visible) const;
+    NativeControl* tabStop(const NativeControl* from, bool back,
+                           const std::function<bool(const NativeControl&)>& visible) const;
     // Where the focus goes when `from` is hidden: where Tab would take it.
-    NativeControl* nextVisible(const NativeControl& from, const std::function<bool(const NativeControl&)>& visible) const {
+    NativeControl* nextVisible(const NativeControl& from,
+                               const std::function<bool(const NativeControl&)>& visible) const {
         return tabStop(&from, false, visible);
     }
 

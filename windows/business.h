@@ -1,8 +1,8 @@
 #pragma once
 
 #include "toolkit/window.h"
-#include "windows/window_slot.h"
 #include "windows/storyline.h"
+#include "windows/window_slot.h"
 
 #include <array>
 #include <string_view>

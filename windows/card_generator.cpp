@@ -14,19 +14,29 @@ namespace {
 
 // The set-match buttons in match order: the first has no number in its name.
 constexpr std::array<std::string_view, card::kMatchCount> kSetMatchButtons{"cmdset",  "cmdset2", "cmdset3",
-                                                                      "cmdset4", "cmdset5", "cmdset6"};
+                                                                           "cmdset4", "cmdset5", "cmdset6"};
 
 // A set-match button's row: match n (1 to 6), at its place.
 constexpr toolkit::ControlSpec setMatchRow(int n, std::string_view caption, std::string_view tooltip,
-                                          toolkit::TwipsRect place) {
-    return {.name = kSetMatchButtons[static_cast<std::size_t>(n - 1)], .kind = ControlKind::Button, .caption = caption,
-            .tooltip = tooltip, .place = place};
+                                           toolkit::TwipsRect place) {
+    return {.name = kSetMatchButtons[static_cast<std::size_t>(n - 1)],
+            .kind = ControlKind::Button,
+            .caption = caption,
+            .tooltip = tooltip,
+            .place = place};
 }
 
 constexpr toolkit::ControlSpec kControls[] = {
-    {.name = "txtshowname", .kind = ControlKind::TextBox, .caption = "Text1", .tooltip = "Set the name of the show",
-     .place = {2640, 3720, 2175, 375}, .maxLength = kShowNameLimit},
-    {.name = "lblshowname", .kind = ControlKind::Label, .caption = "Show Name", .place = {1560, 3720, 1095, 375},
+    {.name = "txtshowname",
+     .kind = ControlKind::TextBox,
+     .caption = "Text1",
+     .tooltip = "Set the name of the show",
+     .place = {2640, 3720, 2175, 375},
+     .maxLength = kShowNameLimit},
+    {.name = "lblshowname",
+     .kind = ControlKind::Label,
+     .caption = "Show Name",
+     .place = {1560, 3720, 1095, 375},
      .names = "txtshowname"},
     {.name = "List1", .kind = ControlKind::List, .place = {240, 5160, 2175, 2400}, .accessibleName = "Winner"},
     {.name = "List2", .kind = ControlKind::List, .place = {7560, 5160, 2175, 2400}, .accessibleName = "Loser"},
@@ -38,27 +48,35 @@ constexpr toolkit::ControlSpec kControls[] = {
     setMatchRow(4, "Set Match 4", "Set the match as match 4.", {240, 7680, 2175, 495}),
     setMatchRow(5, "Set Match 5", "Set the match as match 5.", {3840, 7320, 2175, 495}),
     setMatchRow(6, "Set Match 6", "Set the match as match 6.", {7560, 7680, 2175, 495}),
-    {.name = "cmdRunCard", .kind = ControlKind::Button, .caption = "Run Card", .tooltip = "Run the card",
-     .place = {8040, 720, 1935, 495}, .visible = false},
-    {.name = "cmdback", .kind = ControlKind::Button, .caption = "Back to title screen",
-     .tooltip = "go back to the opening screen.", .place = {8280, 2160, 1695, 495}, .visible = false},
+    {.name = "cmdRunCard",
+     .kind = ControlKind::Button,
+     .caption = "Run Card",
+     .tooltip = "Run the card",
+     .place = {8040, 720, 1935, 495},
+     .visible = false},
+    {.name = "cmdback",
+     .kind = ControlKind::Button,
+     .caption = "Back to title screen",
+     .tooltip = "go back to the opening screen.",
+     .place = {8280, 2160, 1695, 495},
+     .visible = false},
 };
 
 // Match 1's button comes after match 6's.
 constexpr std::string_view kTabOrder[] = {"List1",
-                                     "List2",
-                                     kSetMatchButtons[1],
-                                     kSetMatchButtons[2],
-                                     kSetMatchButtons[3],
-                                     kSetMatchButtons[4],
-                                     kSetMatchButtons[5],
-                                     kSetMatchButtons[0],
-                                     "List3",
-                                     "cmdRunCard",
-                                     "List4",
-                                     toolkit::kPrintedLines,
-                                     "cmdback",
-                                     "txtshowname"};
+                                          "List2",
+                                          kSetMatchButtons[1],
+                                          kSetMatchButtons[2],
+                                          kSetMatchButtons[3],
+                                          kSetMatchButtons[4],
+                                          kSetMatchButtons[5],
+                                          kSetMatchButtons[0],
+                                          "List3",
+                                          "cmdRunCard",
+                                          "List4",
+                                          toolkit::kPrintedLines,
+                                          "cmdback",
+                                          "txtshowname"};
 
 constexpr toolkit::WindowSpec kSpec{.name = "Form2",
                                     .caption = "Korvax Card Generator",
@@ -92,7 +110,8 @@ Form2::Form2(const GameSetup& setup, card::ShowLog& shows)
       runCard_(window_.button("cmdRunCard")),
       back_(window_.button("cmdback")) {
     showName_.onChange([this](const std::string& text) { card_.setShowName(text); });
-    for (int n = 1; n <= card::kMatchCount; ++n) setMatch_[static_cast<std::size_t>(n - 1)].onClick([this, n] { setMatch(n); });
+    for (int n = 1; n <= card::kMatchCount; ++n)
+        setMatch_[static_cast<std::size_t>(n - 1)].onClick([this, n] { setMatch(n); });
     runCard_.onClick([this] { runCard(); });
     back_.onClick([this] { back(); });
 }

@@ -14,18 +14,33 @@ constexpr toolkit::Colour kRed{255, 0, 0};
 constexpr toolkit::FontSpec kTitleFont{"MS Sans Serif", 24};
 
 constexpr toolkit::ControlSpec kControls[] = {
-    {.name = "Label1", .kind = ControlKind::Label, .caption = "Korvax Zuzizidu", .place = {1680, 240, 3495, 735},
-     .colour = &kRed, .font = &kTitleFont},
-    {.name = "cmdRun", .kind = ControlKind::Button, .caption = "Run new Card", .tooltip = "Run a new card",
+    {.name = "Label1",
+     .kind = ControlKind::Label,
+     .caption = "Korvax Zuzizidu",
+     .place = {1680, 240, 3495, 735},
+     .colour = &kRed,
+     .font = &kTitleFont},
+    {.name = "cmdRun",
+     .kind = ControlKind::Button,
+     .caption = "Run new Card",
+     .tooltip = "Run a new card",
      .place = {1680, 1320, 3135, 1095}},
-    {.name = "cmdBusiness", .kind = ControlKind::Button, .caption = "Korvax Business",
-     .tooltip = "Open the Business menu", .place = {1680, 3720, 3135, 1095}},
+    {.name = "cmdBusiness",
+     .kind = ControlKind::Button,
+     .caption = "Korvax Business",
+     .tooltip = "Open the Business menu",
+     .place = {1680, 3720, 3135, 1095}},
 };
 constexpr std::string_view kTabOrder[] = {"cmdRun", "cmdBusiness"};
 constexpr toolkit::MenuItemSpec kFileItems[] = {{"Exit", "Exit"}};
 constexpr toolkit::MenuSpec kMenus[] = {{"File", "File", kFileItems}};
-constexpr toolkit::WindowSpec kSpec{"Form1",  "Korvax Zuzizidu", {1980, 2610, 6585, 6000}, kControls, kTabOrder,
-                                    kMenus, toolkit::FrameClose::EndProgram};
+constexpr toolkit::WindowSpec kSpec{"Form1",
+                                    "Korvax Zuzizidu",
+                                    {1980, 2610, 6585, 6000},
+                                    kControls,
+                                    kTabOrder,
+                                    kMenus,
+                                    toolkit::FrameClose::EndProgram};
 
 }  // namespace
 

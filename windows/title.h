@@ -1,10 +1,10 @@
 #pragma once
 
 #include "toolkit/window.h"
-#include "windows/window_slot.h"
 #include "windows/business.h"
 #include "windows/card_generator.h"
 #include "windows/setup.h"
+#include "windows/window_slot.h"
 
 #include <memory>
 #include <string>

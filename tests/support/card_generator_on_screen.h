@@ -2,8 +2,8 @@
 
 #include "support/dialog_script.h"
 #include "temp_folder.h"
-#include "windows/window_slot.h"
 #include "windows/card_generator.h"
+#include "windows/window_slot.h"
 
 #include <filesystem>
 #include <memory>

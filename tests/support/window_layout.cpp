@@ -28,9 +28,9 @@ using korvax::toolkit::TwipsRect;
 int pixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
 
 void print(std::string_view window, std::string_view control, const TwipsRect& place, int dpi) {
-    std::printf("%.*s %.*s %d %d %d %d\n", static_cast<int>(window.size()), window.data(), static_cast<int>(control.size()),
-                control.data(), pixels(place.left, dpi), pixels(place.top, dpi), pixels(place.width, dpi),
-                pixels(place.height, dpi));
+    std::printf("%.*s %.*s %d %d %d %d\n", static_cast<int>(window.size()), window.data(),
+                static_cast<int>(control.size()), control.data(), pixels(place.left, dpi), pixels(place.top, dpi),
+                pixels(place.width, dpi), pixels(place.height, dpi));
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace korvax::windows;
-    for (const auto* table : {&Form1::table(), &Form2::table(), &frmbusiness::table(), &frmMeeting::table(),
-                              &frmStoryline::table()}) {
+    for (const auto* table :
+         {&Form1::table(), &Form2::table(), &frmbusiness::table(), &frmMeeting::table(), &frmStoryline::table()}) {
         print(table->name, "-", table->clientArea, dpi);
         for (const auto& control : table->controls) print(table->name, control.name, control.place, dpi);
     }

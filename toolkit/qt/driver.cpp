@@ -1,7 +1,7 @@
 // The test driver over Qt: Qt Test's input events on the real widgets.
+#include "toolkit/testing/driver.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/native.h"
-#include "toolkit/testing/driver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -36,9 +36,7 @@ T& widgetAs(Window& window, std::string_view name) {
     return *found;
 }
 
-QImage image(Window& window) {
-    return window.native().frame().grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage image(Window& window) { return window.native().frame().grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
 
@@ -60,7 +58,8 @@ void pick(Window& window, std::string_view name, int row) {
     const auto selected = list.selectedItems();
     if (selected.isEmpty()) return;
     list.scrollToItem(selected.first());
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, list.visualItemRect(selected.first()).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualItemRect(selected.first()).center());
 }
 
 void paste(Window& window, std::string_view name, std::u16string_view text) {
@@ -80,7 +79,9 @@ void pressBackspace(Window& window, std::string_view name) {
     QTest::keyClick(&widgetAs<QLineEdit>(window, name), Qt::Key_Backspace);
 }
 
-void chooseMenuItem(Window& window, std::string_view name) { window.core().controls.control(name, ControlKind::MenuItem).action->trigger(); }
+void chooseMenuItem(Window& window, std::string_view name) {
+    window.core().controls.control(name, ControlKind::MenuItem).action->trigger();
+}
 
 void closeThroughFrame(Window& window) { window.native().frame().close(); }
 
@@ -209,19 +210,18 @@ LabelLook labelLook(Window& window, std::string_view name) {
             font.weight() == QFont::Normal && !font.italic() && !font.underline() && !font.strikeOut()};
 }
 
-bool hasIcon(Window& window) {
-    return window.native().frame().windowIcon().pixmap(32, 32).size() == QSize(32, 32);
-}
+bool hasIcon(Window& window) { return window.native().frame().windowIcon().pixmap(32, 32).size() == QSize(32, 32); }
 
 bool captionFits(Window& window, std::string_view name) {
     QWidget& control = widget(window, name);
     if (auto* button = qobject_cast<QAbstractButton*>(&control))
-        return button->fontMetrics().horizontalAdvance(button->text()) + 4 <= button->width();  // two pixels of frame a side
+        return button->fontMetrics().horizontalAdvance(button->text()) + 4 <=
+               button->width();  // two pixels of frame a side
     if (auto* label = qobject_cast<QLabel*>(&control)) {
         if (!label->wordWrap()) return label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
         // A wrapping label fits when its lines fit in its height and no word is wider than it.
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
-                                                               Qt::TextWordWrap, label->text());
+        const QRect needed =
+            label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
         return needed.height() <= label->height() && needed.width() <= label->width();
     }
     return true;

@@ -1,5 +1,5 @@
-#include "toolkit/dialogs.h"
 #include "toolkit/program.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/qt/native.h"
 
 #include <QApplication>
@@ -29,7 +29,8 @@ Program::Program(int& argc, char** argv, const ProgramSpec& spec) {
     // Qt 6.4 asks the accessibility bus once, at start, whether a screen reader runs, and never
     // again: one started after the game would never hear it. Always on, the game joins the bus
     // whenever there is one; what that costs at start-up was measured and is lost in the noise.
-    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     state_ = std::make_unique<State>(argc, argv);
     backend::installAccessibility();
     QApplication::setApplicationName(QString::fromUtf8(spec.name));

@@ -38,8 +38,15 @@ protected:
         const auto reason = event->reason();
         QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&plain);
-        const bool selects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-        if (selects) QMetaObject::invokeMethod(this, [this] { if (hasFocus() && !hasSelectedText()) selectAll(); }, Qt::QueuedConnection);
+        const bool selects =
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (selects)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (hasFocus() && !hasSelectedText()) selectAll();
+                },
+                Qt::QueuedConnection);
     }
 };
 
@@ -339,7 +346,9 @@ NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const s
 }
 
 // A label that names a control is its buddy: assistive tools relate the two.
-void relateLabel(NativeControl& label, NativeControl& named) { static_cast<QLabel*>(label.widget)->setBuddy(named.widget); }
+void relateLabel(NativeControl& label, NativeControl& named) {
+    static_cast<QLabel*>(label.widget)->setBuddy(named.widget);
+}
 
 NativeControl& makeMenuItem(NativeWindow& window, std::size_t menu, const MenuItemSpec& item) {
     QMenu* shown = window.frame().menuBar()->actions().at(static_cast<qsizetype>(menu))->menu();
@@ -435,9 +444,7 @@ std::string Label::text() const { return utf8(as<QLabel>(control_).text()); }
 std::string TextBox::text() const { return utf8(as<QLineEdit>(control_).text()); }
 void TextBox::onChange(std::function<void(const std::string&)> handler) {
     QObject::connect(&as<QLineEdit>(control_), &QLineEdit::textChanged, control_->widget,
-                     [handler = std::move(handler)](const QString& text) {
-                         runHandler([&] { handler(utf8(text)); });
-                     });
+                     [handler = std::move(handler)](const QString& text) { runHandler([&] { handler(utf8(text)); }); });
 }
 
 void MenuItem::onClick(std::function<void()> handler) {

@@ -1,7 +1,7 @@
 // What the test drivers do the same way on every backend: they find controls through the
 // window's table, as the game does.
-#include "toolkit/testing/driver.h"
 #include "toolkit/backend.h"
+#include "toolkit/testing/driver.h"
 #include "unicode/utf.h"
 
 #include <algorithm>

@@ -37,7 +37,8 @@ public:
         putText(L"MS Shell Dlg 2");
     }
 
-    void add(const wchar_t* type, const std::wstring& text, WORD id, DWORD style, short x, short y, short cx, short cy) {
+    void add(const wchar_t* type, const std::wstring& text, WORD id, DWORD style, short x, short y, short cx,
+             short cy) {
         while (words_.size() % 2 != 0) put16(0);
         put32(style | WS_CHILD | WS_VISIBLE);
         put32(0);

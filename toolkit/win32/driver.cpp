@@ -1,7 +1,7 @@
 // The test driver over Win32: the messages a click, a pick or a key press sends, delivered to
 // the real controls, and pictures taken from the screen.
-#include "toolkit/program.h"
 #include "toolkit/testing/driver.h"
+#include "toolkit/program.h"
 #include "toolkit/win32/accessibility_library.h"
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/png.h"
@@ -46,7 +46,8 @@ std::string tipText(HWND tooltips, TTTOOLINFOW tool) {
 HFONT fontOf(HWND hwnd) { return reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)); }
 
 void notifyParent(HWND control, WORD code) {
-    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
 }
 
 // Draws a window (a frame's client area, or a whole box) into a picture, as the screen shows
@@ -173,8 +174,8 @@ std::vector<std::string> items(Window& window, std::string_view name) {
 std::string caption(Window& window) { return toUtf8(windowText(window.native().hwnd)); }
 // What the window's tooltip control holds for the control: a tip it refused is no tip.
 std::string tooltip(Window& window, std::string_view name) {
-    return tipText(window.native().tooltips(), backend::toolOf(window.native().hwnd,
-                                                              reinterpret_cast<UINT_PTR>(hwndOf(window, name))));
+    return tipText(window.native().tooltips(),
+                   backend::toolOf(window.native().hwnd, reinterpret_cast<UINT_PTR>(hwndOf(window, name))));
 }
 namespace {
 
@@ -182,7 +183,9 @@ namespace {
 std::string told(HWND hwnd, bool value) {
     const auto& library = backend::accessibilityLibrary();
     IAccessible* object = nullptr;
-    if (!library.complete() || FAILED(library.objectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
+    if (!library.complete() ||
+        FAILED(library.objectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&object))))
         return {};
     VARIANT self{};
     self.vt = VT_I4;
@@ -190,7 +193,8 @@ std::string told(HWND hwnd, bool value) {
     BSTR text = nullptr;
     const HRESULT result = value ? object->get_accValue(self, &text) : object->get_accName(self, &text);
     object->Release();
-    std::string said = SUCCEEDED(result) && text != nullptr ? toUtf8(std::wstring_view(text, library.stringLength(text))) : "";
+    std::string said =
+        SUCCEEDED(result) && text != nullptr ? toUtf8(std::wstring_view(text, library.stringLength(text))) : "";
     library.freeString(text);
     return said;
 }
@@ -236,7 +240,8 @@ std::string focused() {
     for (auto* window : allWindows()) {
         if (window->hwnd == focus) return window->name() + "/";
         for (const auto& entry : window->controls().entries())
-            if (entry.control->hwnd != nullptr && entry.control->hwnd == focus) return window->name() + "/" + entry.name;
+            if (entry.control->hwnd != nullptr && entry.control->hwnd == focus)
+                return window->name() + "/" + entry.name;
     }
     return {};
 }
@@ -377,7 +382,8 @@ LabelLook labelLook(Window& window, std::string_view name) {
 }
 
 bool hasIcon(Window& window) {
-    return GetClassLongPtrW(window.native().hwnd, GCLP_HICON) != 0 || SendMessageW(window.native().hwnd, WM_GETICON, ICON_BIG, 0) != 0;
+    return GetClassLongPtrW(window.native().hwnd, GCLP_HICON) != 0 ||
+           SendMessageW(window.native().hwnd, WM_GETICON, ICON_BIG, 0) != 0;
 }
 
 bool captionFits(Window& window, std::string_view name) {

@@ -49,8 +49,8 @@ public:
     HWND hwnd = nullptr;  // nullptr for a menu item
     int id = 0;           // the control's or the menu item's command id
     std::string accessibleName;
-    TwipsRect place;                  // where it lies, kept for another monitor's dots per inch
-    const FontSpec* font = nullptr;   // its own font, if its row gives one
+    TwipsRect place;                 // where it lies, kept for another monitor's dots per inch
+    const FontSpec* font = nullptr;  // its own font, if its row gives one
     const Colour* colour = nullptr;
     bool wraps = false;
     bool announces = false;   // a label whose new texts a screen reader says as they come

@@ -60,7 +60,8 @@ bool writePng(const testing::Picture& picture, const std::string& path) {
         zlib.push_back(static_cast<std::uint8_t>(size >> 8));
         zlib.push_back(static_cast<std::uint8_t>(~size));
         zlib.push_back(static_cast<std::uint8_t>(~size >> 8));
-        zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + size));
+        zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                    raw.begin() + static_cast<std::ptrdiff_t>(at + size));
         at += size;
         if (raw.empty()) break;
     }
@@ -81,10 +82,12 @@ bool writePng(const testing::Picture& picture, const std::string& path) {
     chunk(file, "IEND", {});
     // Through Win32 rather than a file stream: the streams would bring the C++ run time's locales
     // into every program that links the driver, the memory benchmark among them.
-    HANDLE out = CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out =
+        CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (out == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    const bool whole = WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr) && written == file.size();
+    const bool whole =
+        WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr) && written == file.size();
     return CloseHandle(out) && whole;
 }
 

@@ -1,5 +1,5 @@
-#include "toolkit/dialogs.h"
 #include "toolkit/program.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/win32/native.h"
 
 namespace korvax::toolkit {

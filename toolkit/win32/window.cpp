@@ -235,12 +235,14 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
                devicePixels(clientArea_.top) + devicePixels(clientArea_.height)};
     AdjustWindowRectEx(&frame, kFrameStyle, bar != nullptr, kFrameExStyle);
     hwnd = CreateWindowExW(kFrameExStyle, kFrameClass, toWide(spec.caption).c_str(), kFrameStyle, frame.left, frame.top,
-                           frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr), this);
+                           frame.right - frame.left, frame.bottom - frame.top, nullptr, bar, GetModuleHandleW(nullptr),
+                           this);
     if (hwnd == nullptr) throw std::runtime_error("window " + name() + " could not be created");
     // Windows' own read-only text control, which every screen reader reads fully, holding the
     // rows the shared half lays out: it neither wraps nor scrolls them.
-    printedLines_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL,
-                               0, 0, 0, 0, hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+    printedLines_ = CreateWindowExW(
+        0, L"EDIT", L"", WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, 0, 0, 0,
+        0, hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (printedLines_ == nullptr) throw std::runtime_error("window " + name() + " could not be created");
     SetWindowLongPtrW(printedLines_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     printedLinesProc_ = reinterpret_cast<WNDPROC>(
@@ -253,9 +255,9 @@ NativeWindow::NativeWindow(const WindowSpec& spec, WindowCore& core)
     RECT area{};
     GetClientRect(hwnd, &area);
     MoveWindow(printedLines_, 0, 0, area.right, area.bottom, FALSE);
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    tooltips_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const std::string& spokenName) {
@@ -270,9 +272,10 @@ NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const s
     control.accessibleName = spokenName;
     control.place = row.place;
     control.font = row.font;
-    control.hwnd = CreateWindowExW(exControl, classOf(row.kind), toWide(row.caption).c_str(), styleOf(row), place.left,
-                                   place.top, place.width, place.height, window.hwnd,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
+    control.hwnd =
+        CreateWindowExW(exControl, classOf(row.kind), toWide(row.caption).c_str(), styleOf(row), place.left, place.top,
+                        place.width, place.height, window.hwnd,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
     if (control.hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
     if (row.kind == ControlKind::TextBox) {
         SendMessageW(control.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
@@ -339,7 +342,8 @@ void NativeWindow::showCutNotice(HWND box) {
     SendMessageW(cutNotice_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     RECT below{};
     GetWindowRect(box, &below);
-    SendMessageW(cutNotice_, TTM_TRACKPOSITION, 0, MAKELPARAM(below.left + (below.right - below.left) / 4, below.bottom));
+    SendMessageW(cutNotice_, TTM_TRACKPOSITION, 0,
+                 MAKELPARAM(below.left + (below.right - below.left) / 4, below.bottom));
     SendMessageW(cutNotice_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
 }
 
@@ -449,7 +453,8 @@ void NativeWindow::appendRows(const std::wstring& text) {
     SendMessageW(printedLines_, EM_SETSEL, length, static_cast<LPARAM>(length));
     SendMessageW(printedLines_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(printedLines_, EM_SETSEL, start, static_cast<LPARAM>(end));
-    SendMessageW(printedLines_, EM_LINESCROLL, 0, firstShown - SendMessageW(printedLines_, EM_GETFIRSTVISIBLELINE, 0, 0));
+    SendMessageW(printedLines_, EM_LINESCROLL, 0,
+                 firstShown - SendMessageW(printedLines_, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
 LRESULT NativeWindow::handlePrintedLines(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -503,7 +508,8 @@ void NativeWindow::paintLines(HDC dc) {
     for (const auto& lineRows : core_.printed.rows(client.right, measure)) {
         for (const auto& row : lineRows) {
             RECT box{0, top, client.right, top + step};
-            DrawTextW(dc, wideOf(row), static_cast<int>(row.size()), &box, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+            DrawTextW(dc, wideOf(row), static_cast<int>(row.size()), &box,
+                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
             top += step;
         }
         if (top > client.bottom) break;
