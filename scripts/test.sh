@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: once with warnings as
-# errors, once under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian
+# Installs what is missing, checks that the tree is formatted as its .clang-format says, then
+# builds and runs every test twice: once with warnings as errors, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer; then builds the Debian
 # package and plays the packaged game; then builds the Windows version and runs its tests and
 # the real .exe under Wine; then builds what ships twice and checks the two are the same.
 set -euo pipefail
@@ -9,6 +10,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 leg() { echo "== $1 took $((SECONDS - started)) s"; started=$SECONDS; }
 started=$SECONDS
+
+echo "== format"
+bash scripts/format.sh --check
 
 for preset in ci asan; do
     echo "== $preset build"
