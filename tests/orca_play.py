@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Plays the game by keyboard under Orca and checks what Orca spoke.
 
-Greeting to the end: a card is booked and run, its results and both ratings are heard; a
-meeting is held and its lines are heard; the storyline tool refuses a start with nothing
+Greeting to the end: a card is booked and run, its results and both ratings are heard line
+by line; a meeting is held and its lines are heard; the storyline tool refuses a start with nothing
 picked and proposes a storyline, and both are heard. Each step waits for the speech it
-expects (Orca's debug file, written line by line), never for a fixed time. What Orca spoke is
-kept in SPOKEN_FILE.
+expects (Orca's debug file, written line by line), never for a fixed time; and before each
+key, for what that key needs in the game itself, as AT-SPI tells it: the focus where the key
+goes, a list's pick, the text in place. A busy machine slows the play but cannot make it send
+a key too soon. What Orca spoke is kept in SPOKEN_FILE.
 
 Orca starts after the game, as a player may start it: the game must still be heard.
 
@@ -18,6 +20,7 @@ import sys
 import time
 
 import keyboard_play
+from game_tree import expect_focus, expect_pick, expect_rows, expect_text
 from keyboard_play import LIMIT, fail, say, until, x_window, xdotool
 
 GAME, SPOKEN, HOME = sys.argv[1:4]
@@ -88,6 +91,26 @@ def keys(title, *names):
         xdotool("key", name)
 
 
+def read_by_line(speech, title, name):
+    """Reads the focused text line by line with Down, as a player may, each key once the line
+    before it has been spoken: the text as AT-SPI holds it is what Orca must say, a blank line
+    as "blank". (Say all is no test under load: Orca waits there for the end of an empty
+    utterance, which the speech server does not always report.) The lines heard."""
+    rows = expect_text(title, "text", name, lambda text: True, "the text").split("\n")
+    heard = [speech.wait_for(rows[0].strip())]  # said as the focus came
+    for row in rows[1:]:
+        keys(title, "Down")
+        heard.append(speech.wait_for(row.strip() or "blank"))
+    return heard
+
+
+def tab_to(title, *names, back=False):
+    """Tab (or Shift+Tab) once for each control named, each press once the last has landed."""
+    for name in names:
+        keys(title, "shift+Tab" if back else "Tab")
+        expect_focus(title, name)
+
+
 def main():
     speech = Speech(DEBUG)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -125,75 +148,97 @@ def play(speech):
 
     generator = "Korvax Card Generator"
     speech.wait_for("Winner")
+    expect_focus(generator, "Winner")
     keys(generator, "Down")
+    expect_pick(generator, "Winner", "Tavrik Brannoch")
     speech.wait_for("Tavrik Brannoch")
-    keys(generator, "Tab")
+    tab_to(generator, "Loser")
     speech.wait_for("Loser")
-    keys(generator, "Down", "Down")
+    keys(generator, "Down")
+    expect_pick(generator, "Loser", "Tavrik Brannoch")
+    keys(generator, "Down")
+    expect_pick(generator, "Loser", "Olem Pellard")
     speech.wait_for("Olem Pellard")
-    keys(generator, *["Tab"] * 8)
+    # Past the set-match buttons and the preview (Run Card is hidden) to the finishes.
+    tab_to(generator, *[f"Set Match {n}" for n in (2, 3, 4, 5, 6, 1)], "Card preview", "Finish")
     speech.wait_for("Finish")
     keys(generator, "End")
+    expect_pick(generator, "Finish", "by DQ")
     speech.wait_for("by DQ")
-    keys(generator, "Tab")
+    tab_to(generator, "Show Name")
     speech.wait_for("Show Name")
     keys(generator, "ctrl+a", "K", "o", "r", "v", "a", "x", "space", "R", "a", "m", "p", "a", "g", "e")
-    keys(generator, "shift+Tab")  # a list that takes the focus says its pick
+    expect_text(generator, "text", "Show Name", lambda text: text == "Korvax Rampage", "the show name")
+    tab_to(generator, "Finish", back=True)  # a list that takes the focus says its pick
     speech.wait_for("Finish")
     speech.wait_for("by DQ")
-    keys(generator, "shift+Tab", "shift+Tab")
+    tab_to(generator, "Card preview", "Set Match 1", back=True)
     speech.wait_for("Set Match 1")
     keys(generator, "space")
-    keys(generator, "shift+Tab")
+    expect_rows(generator, "Card preview", 3)  # winner, "Vs", loser
+    tab_to(generator, "Set Match 6", back=True)
     speech.wait_for("Set Match 6")
     keys(generator, "space")
+    expect_focus(generator, "Run Card")
     speech.wait_for("Run Card push button")  # it appears with the focus
     keys(generator, "space")
-    # The focus goes into the results; say all reads them, both ratings with them.
+    # The focus goes into the results, at their first line; read line by line once all 21 are
+    # in, both ratings with them.
+    expect_focus(generator, "Show results")
     speech.wait_for("Show results")
-    keys(generator, "KP_Add")
-    lines = [speech.wait_for(line) for line in ("Korvax Rampage", "Tavrik Brannoch def Olem Pellard.", "by DQ")]
-    for line in ("Show ratings;", "Korvax  5.81472367048264", "Draymor  5.13547694683075"):
-        lines.append(speech.wait_for(line))
+    expect_text(generator, "text", "Show results", lambda text: len(text.split("\n")) == 21, "21 lines")
+    lines = read_by_line(speech, generator, "Show results")
+    for line in ("Korvax Rampage", "Tavrik Brannoch def Olem Pellard.", "by DQ", "Show ratings;",
+                 "Korvax  5.81472367048264", "Draymor  5.13547694683075"):
+        if not any(line in heard for heard in lines):
+            fail(f'Orca read the results without "{line}": {lines}')
     say("heard the results: " + " / ".join(lines))
     keys(generator, "Return", "space")  # read-only text: nothing happens
-    keys(generator, "Tab")
+    tab_to(generator, "Back to title screen")
     speech.wait_for("Back to title screen push button")
     keys(generator, "space")
 
+    expect_focus("Korvax Zuzizidu", "Run new Card")
     speech.wait_for("Run new Card push button")
-    keys("Korvax Zuzizidu", "Tab")
+    tab_to("Korvax Zuzizidu", "Korvax Business")
     speech.wait_for("Korvax Business push button")
     keys("Korvax Zuzizidu", "space")
+    expect_focus("Korvax Business", "Call a meeting")
     speech.wait_for("Call a meeting push button")
     keys("Korvax Business", "space")
+    expect_focus("Meeting", "Start Meeting")
     speech.wait_for("Start Meeting push button")
     keys("Meeting", "space")
+    expect_focus("Meeting", "Meeting notes")
     speech.wait_for("Meeting notes read only text")
-    keys("Meeting", "KP_Add")
+    expect_text("Meeting", "text", "Meeting notes", lambda text: len(text.split("\n")) >= 8, "eight lines")
+    lines = read_by_line(speech, "Meeting", "Meeting notes")
     for line in ("Assistant Booker", "We need some new angles.", "Gravemill", "Wendal Grisholm",
                  "We need to catch up to the Draymor"):
-        speech.wait_for(line)
+        if not any(line in heard for heard in lines):
+            fail(f'Orca read the meeting without "{line}": {lines}')
     say("heard the meeting")
-    keys("Meeting", "Tab")
+    tab_to("Meeting", "End Meeting")
     speech.wait_for("End Meeting push button")
     keys("Meeting", "space")
+    expect_focus("Korvax Business", "Call a meeting")
     speech.wait_for("Call a meeting push button")
-    keys("Korvax Business", "Tab")
+    tab_to("Korvax Business", "Storyline Generator")
     speech.wait_for("Storyline Generator push button")
     keys("Korvax Business", "space")
 
     stories = "Storyline Generator"
+    expect_focus(stories, "Wrestler")
     speech.wait_for("Wrestler")
-    keys(stories, "Tab", "Tab", "Tab")
+    tab_to(stories, "Opponent", "Storyline", "Start storyline")
     speech.wait_for("Start storyline push button")
     keys(stories, "space")
     refusal = speech.wait_for("Pick a wrestler, an opponent and a storyline.")
-    keys(stories, "Tab")
+    tab_to(stories, "Generate")
     speech.wait_for("Generate push button")
     keys(stories, "space")
     pitch = speech.wait_for("Feud: Tavrik Brannoch vs Olem Pellard. Night 1, Korvax Rampage")
-    keys(stories, "Tab")
+    tab_to(stories, "Start this storyline")
     speech.wait_for("Start this storyline push button")
     keys(stories, "space")
     started = speech.wait_for("Storyline started: Feud: Tavrik Brannoch vs Olem Pellard.")

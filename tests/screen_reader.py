@@ -15,12 +15,12 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
 import keyboard_play
-from keyboard_play import LIMIT, fail, say, until, x_window, xdotool
+from game_tree import expect_focus, frame, node, text_of
+from keyboard_play import fail, say, until, x_window, xdotool
 
 GAME, DUMP = sys.argv[1], sys.argv[2]
 keyboard_play.who = "screen reader"
@@ -28,57 +28,6 @@ def keys(title, *names):
     """Sends keys to the window with that title, which gets the X input focus first."""
     xdotool("windowfocus", "--sync", x_window(title))
     xdotool("key", "--delay", "40", *names)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def game_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((app for app in desktop if app is not None and app.name == "korvax-zuzizidu"), None)
-
-
-def frame(title):
-    return until(f'frame "{title}" in the accessibility tree',
-                 lambda: next((f for f in game_app() if f.getRoleName() == "frame" and f.name == title
-                               and f.getState().contains(pyatspi.STATE_SHOWING)), None))
-
-
-def node(window, role, name=None):
-    """The showing node of that role (and name) in the window."""
-    for found in descendants(window):
-        if found.getRoleName() == role and (name is None or found.name == name) \
-                and found.getState().contains(pyatspi.STATE_SHOWING):
-            return found
-    return None
-
-
-def text_of(found):
-    reader = found.queryText()
-    return reader.getText(0, reader.characterCount)
-
-
-def focused_name(title):
-    """The name of the control with the keyboard focus in that window, as AT-SPI says (a list's
-    current item says it is focused too; the list is what has the focus)."""
-    for found in descendants(frame(title)):
-        if found.getRoleName() != "list item" and found.getState().contains(pyatspi.STATE_FOCUSED):
-            return found.name
-    return None
-
-
-def expect_focus(title, name):
-    deadline = time.monotonic() + LIMIT
-    while time.monotonic() < deadline:
-        if focused_name(title) == name:
-            return
-        time.sleep(0.1)
-    fail(f'the focus is on "{focused_name(title)}" in "{title}", not on "{name}"')
 
 
 def shown(node):
