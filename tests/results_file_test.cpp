@@ -200,6 +200,14 @@ bool onSmallDisk(const fs::path& root, std::optional<SmallDisk>& disk, std::stri
 }
 
 #ifndef _WIN32
+// The file in a folder that takes no new file, given to another account where root runs the
+// test (root may write anywhere); nothing where it cannot be given.
+std::optional<fs::path> inUnwritableFolder(const fs::path& root, const fs::path& file) {
+    if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+    setMode(root / "korvax", fs::perms(0555));
+    return file;
+}
+
 // The previous results with that mode: the new results come out with the same.
 FileCase keepsItsMode(const char* name, int mode) {
     return {name,
@@ -272,12 +280,7 @@ const std::vector<FileCase> kFileCases = {
      {"shows.txt"}},
 #ifndef _WIN32
     {"UnwritableFolderWritableFile",
-     [](const fs::path& root, auto&, auto&) {
-         const auto file = previousResults(root);
-         if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0) return std::optional<fs::path>();
-         setMode(root / "korvax", fs::perms(0555));
-         return std::optional(file);
-     },
+     [](const fs::path& root, auto&, auto&) { return inUnwritableFolder(root, previousResults(root)); },
      nullptr,
      "korvax/shows.txt",
      &kBytes,
@@ -318,9 +321,7 @@ const std::vector<FileCase> kFileCases = {
      [](const fs::path& root, auto&, auto&) {
          const auto file = previousResults(root);
          writeBytes(file, kPrevious + std::string(100, ' ') + "\r\n");
-         if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0) return std::optional<fs::path>();
-         setMode(root / "korvax", fs::perms(0555));
-         return std::optional(file);
+         return inUnwritableFolder(root, file);
      },
      nullptr,
      "korvax/shows.txt",
