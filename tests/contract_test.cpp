@@ -341,7 +341,7 @@ TEST(Contract, TheTextBoxReportsEditsButNotItsInitialText) {
     EXPECT_EQ(changes, (Lines{"Text1a", "Text1ab", "Text1a"}));
 }
 
-TEST(Contract, TheLinePrinterKeepsItsLinesAndWrapsALongOne) {
+TEST(Contract, PrintedLinesKeepTheirLinesAndWrapALongOne) {
     Window window(kPlain);
     window.show();
     ASSERT_TRUE(drive::waitUntilExposed(window));

@@ -288,10 +288,10 @@ TEST(Win32Accessibility, TheFocusGoesToTheResultsAndTheMeetingAsText) {
         heard().clear();
         act();
         drive::settle();
-        HWND printer = window->native().printedLines();
-        EXPECT_EQ(GetFocus(), printer) << name;
-        EXPECT_TRUE(raised(EVENT_OBJECT_FOCUS, printer)) << name;
-        EXPECT_TRUE(raised(EVENT_OBJECT_VALUECHANGE, printer)) << name;
+        HWND printed = window->native().printedLines();
+        EXPECT_EQ(GetFocus(), printed) << name;
+        EXPECT_TRUE(raised(EVENT_OBJECT_FOCUS, printed)) << name;
+        EXPECT_TRUE(raised(EVENT_OBJECT_VALUECHANGE, printed)) << name;
         const auto focus = std::find_if(heard().rbegin(), heard().rend(),
                                         [](const HeardEvent& e) { return e.event == EVENT_OBJECT_FOCUS; });
         ASSERT_NE(focus, heard().rend()) << name;

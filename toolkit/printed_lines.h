@@ -1,6 +1,6 @@
 #pragma once
 
-// A window's line printer as every backend keeps it: the lines printed since the last clear,
+// A window's printed lines as every backend keeps them: the lines printed since the last clear,
 // once, in UTF-8, and how each is shown: which characters show as spaces, where a long line
 // is cut, and how it wraps onto at most three rows. A backend shows the rows in the platform's
 // own read-only text control, which screen readers read as a document; it only measures text

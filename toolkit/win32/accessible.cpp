@@ -1,5 +1,5 @@
 // What Active Accessibility (and UI Automation through it) is told of two windows the system
-// cannot describe by itself: the line printer, a document whose value is the printed lines,
+// cannot describe by itself: the printed lines' control, a document whose value is the lines,
 // and a text box, named by its label. Each answers WM_GETOBJECT with the system's own object
 // for the window, changed only where it must be.
 #include "toolkit/win32/accessibility_library.h"
