@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card/rating_source.h"
-#include "card/show_log.h"
+#include "game/season.h"
 #include "silent_boxes.h"
 #include "toolkit/qt/native.h"
 #include "windows/card_generator.h"
@@ -23,10 +23,10 @@ struct BenchedCardGenerator {
 
     SilentBoxes silent;
     korvax::card::RatingSource source;
-    korvax::card::ShowLog shows;
+    korvax::game::Season season{1};
     korvax::windows::WindowSlot<korvax::windows::Form2> slot{[this] {
         return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{SilentBoxes::resultsFile(), source},
-                                                        shows);
+                                                        season);
     }};
     QWidget& frame = slot.show().window().native().frame();
 };

@@ -2,7 +2,7 @@
 // toolkit's test driver: the paste, a key press after it, and running the card with that name.
 // Each figure includes the window's repaint. The Windows build runs it under Wine.
 #include "card/rating_source.h"
-#include "card/show_log.h"
+#include "game/season.h"
 #include "silent_boxes.h"
 #include "timing.h"
 #include "toolkit/dialogs.h"
@@ -33,10 +33,10 @@ int main(int argc, char* argv[]) {
     korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
     SilentBoxes silent;
     korvax::card::RatingSource source;
-    korvax::card::ShowLog shows;
+    korvax::game::Season season{1};
     const auto results = SilentBoxes::resultsFile();
     korvax::windows::WindowSlot<Form2> slot([&] {
-        return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}, shows);
+        return std::make_unique<Form2>(korvax::windows::GameSetup{results, source}, season);
     });
     auto& w = slot.show().window();
     drive::waitUntilExposed(w);

@@ -5,7 +5,7 @@
 // each night made. A night costs the same to add however long the season is, and every
 // question is answered without reading the season again.
 
-#include "card/show_log.h"
+#include "card/show_run.h"
 #include "content/entries.h"
 
 #include <array>

@@ -181,6 +181,10 @@ TEST_F(FrontOffice, AFullSessionEndsCleanly) {
         ASSERT_TRUE(drive::click(w, "cmdback"));
         ASSERT_TRUE(drive::click(titleWindow(), "cmdRun"));
     }
+    // The season follows every card from the first, though no storyline window was opened.
+    EXPECT_EQ(title->business().get(), nullptr);
+    EXPECT_EQ(title->season().shows().size(), 10u);
+    EXPECT_EQ(title->season().history().nights(), 10u);
     ASSERT_TRUE(drive::click(titleWindow(), "cmdBusiness"));
     ASSERT_TRUE(drive::click(business().window(), "cmdMeeting"));
     ASSERT_TRUE(drive::click(business().meeting().get()->window(), "cmdstart"));

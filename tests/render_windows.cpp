@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Names, RenderOddShowName,
 TEST(RenderWindows, ResultsWarning) {
     korvax::card::RatingSource source;
     TempFolder folder;
-    korvax::card::ShowLog shows;
-    Form2 generator({folder.path() / "no-such-folder" / "shows.txt", source}, shows);
+    korvax::game::Season season{1};
+    Form2 generator({folder.path() / "no-such-folder" / "shows.txt", source}, season);
     generator.opening();
     auto& w = generator.window();
     w.show();

@@ -1,5 +1,4 @@
-#include "storyline/storylines.h"
-#include "storyline/proposals.h"
+#include "game/season.h"
 
 #include <gtest/gtest.h>
 
@@ -55,28 +54,25 @@ struct End {
 };
 using Step = std::variant<ShowRun, Generate, Picks, End>;
 
-// The game's storyline rules as the window drives them.
+// The season in progress, played as the storyline window plays it.
 struct Season {
-    History history;
-    Storylines storylines;
-    ProposalGenerator generator{7};
+    korvax::game::Season game{7};
+    const History& history = game.history();
+    const Storylines& storylines = game.storylines();
     std::vector<std::string> said;  // each start's and end's refusal, empty when done
     std::optional<Proposal> last;
 
     void play(const std::vector<Step>& steps) {
         for (const auto& step : steps) {
             if (const auto* show = std::get_if<ShowRun>(&step)) {
-                const Night night = readNight(*show);
-                history.addNight(night);
-                storylines.addNight(night, history);
+                game.showRun(*show);
             } else if (std::holds_alternative<Generate>(step)) {
-                last = generator.next(history, storylines);
+                last = game.propose();
             } else if (const auto* picks = std::get_if<Picks>(&step)) {
                 const auto wanted = readPicks(picks->kind, picks->first, picks->second);
-                said.push_back(wanted ? storylines.start(*wanted, history) : std::string(kMissingPick));
-                if (said.back().empty()) generator.started(*wanted, history);
+                said.push_back(wanted ? game.start(*wanted) : std::string(kMissingPick));
             } else {
-                said.push_back(storylines.end(std::get<End>(step).position, history));
+                said.push_back(game.end(std::get<End>(step).position));
             }
         }
     }
@@ -410,7 +406,7 @@ TEST(ProposalSeason, NeverRepeatsNeverContradictsTheShowsAndRunsDryTruthfully) {
     }
     EXPECT_GE(chasers.size(), 5u);
     // Drained: every roster pairing offered; a card with an angle brings Generate back.
-    while (season.generator.next(season.history, season.storylines)) {
+    while (season.game.propose()) {
     }
     EXPECT_EQ(nothingToPropose(season.storylines),
               "Nothing new to propose: every angle from your cards and every pairing on the roster has been offered. "

@@ -47,9 +47,8 @@ constexpr toolkit::WindowSpec kMeeting{.name = "frmMeeting",
 const toolkit::WindowSpec& frmbusiness::table() { return kBusiness; }
 const toolkit::WindowSpec& frmMeeting::table() { return kMeeting; }
 
-frmbusiness::frmbusiness(card::ShowLog& shows, std::uint32_t storylineSeed)
-    : window_(kBusiness),
-      storylines_([&shows, storylineSeed] { return std::make_unique<frmStoryline>(shows, storylineSeed); }) {
+frmbusiness::frmbusiness(game::Season& season)
+    : window_(kBusiness), storylines_([&season] { return std::make_unique<frmStoryline>(season); }) {
     window_.button("cmdMeeting").onClick([this] { meeting_.show(); });
     window_.button("cmdStoryline").onClick([this] { storylines_.show(); });
 }

@@ -39,7 +39,7 @@ private:
 // The federation's office, leading to the meeting and the storyline tools.
 class frmbusiness {
 public:
-    frmbusiness(card::ShowLog& shows, std::uint32_t storylineSeed);
+    explicit frmbusiness(game::Season& season);
     static const toolkit::WindowSpec& table();
 
     void opening() {}

@@ -96,10 +96,10 @@ const toolkit::WindowSpec& Form2::table() { return kSpec; }
 
 std::string_view Form2::setMatchButton(int n) { return kSetMatchButtons.at(static_cast<std::size_t>(n - 1)); }
 
-Form2::Form2(const GameSetup& setup, card::ShowLog& shows)
+Form2::Form2(const GameSetup& setup, game::Season& season)
     : window_(kSpec),
       card_(setup.resultsFile, setup.ratings.get()),
-      shows_(shows),
+      season_(season),
       showName_(window_.textBox("txtshowname")),
       showNameLabel_(window_.label("lblshowname")),
       winners_(window_.list("List1")),
@@ -143,7 +143,7 @@ void Form2::runCard() {
     PrintedReport report(window_);
     const auto result = card_.runCard(report);
     showReportView(true);
-    shows_.append({card_.showName(), card_.matches()});
+    season_.showRun({card_.showName(), card_.matches()});
     // The report and both ratings stay on screen; the player only learns the file's fate.
     if (!result.written) toolkit::messageBox(result.message, {}, toolkit::BoxIcon::Warning);
 }

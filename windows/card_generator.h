@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card/match_card.h"
-#include "card/show_log.h"
+#include "game/season.h"
 #include "toolkit/window.h"
 #include "windows/setup.h"
 
@@ -18,8 +18,8 @@ inline constexpr int kShowNameLimit = 250;
 // The card generator: book six matches, preview them, run the card and read the report.
 class Form2 {
 public:
-    // Each card run is appended to shows.
-    Form2(const GameSetup& setup, card::ShowLog& shows);
+    // Each card run is handed to the season.
+    Form2(const GameSetup& setup, game::Season& season);
     static const toolkit::WindowSpec& table();
 
     void opening();
@@ -39,7 +39,7 @@ private:
 
     toolkit::Window window_;
     card::MatchCard card_;
-    card::ShowLog& shows_;
+    game::Season& season_;
     toolkit::TextBox showName_;
     toolkit::Label showNameLabel_;
     toolkit::List winners_, losers_, finishes_, preview_;

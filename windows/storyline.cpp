@@ -77,10 +77,9 @@ constexpr toolkit::WindowSpec kSpec{
 
 const toolkit::WindowSpec& frmStoryline::table() { return kSpec; }
 
-frmStoryline::frmStoryline(card::ShowLog& shows, std::uint32_t seed)
+frmStoryline::frmStoryline(game::Season& season)
     : window_(kSpec),
-      shows_(shows),
-      generator_(seed),
+      season_(season),
       wrestlers_(window_.list("lstWrestler")),
       opponents_(window_.list("lstOpponent")),
       kinds_(window_.list("lstKind")),
@@ -93,12 +92,9 @@ frmStoryline::frmStoryline(card::ShowLog& shows, std::uint32_t seed)
     window_.button("cmdGenerate").onClick([this] { generate(); });
     startProposal_.onClick([this] { startProposal(); });
     window_.button("cmdEndStory").onClick([this] { endStoryline(); });
-    // The cards run before the window was first opened are the season so far.
-    for (const auto& show : shows.shows()) addNight(show);
     // Every card run may add a chapter to a storyline on screen; what the tool last said, and
     // the proposal it last made, are past by then.
-    shows.onAppend([this] {
-        addNight(shows_.shows().back());
+    season.onShowRun([this] {
         status_.setText("");
         showProposal(std::nullopt, "");
         showStorylines();
@@ -109,12 +105,7 @@ void frmStoryline::opening() {
     wrestlers_.appendAll(content::Roster);
     opponents_.appendAll(content::Roster);
     for (const auto kind : storyline::kStorylineKinds) kinds_.append(storyline::kindName(kind));
-}
-
-void frmStoryline::addNight(const card::ShowRun& show) {
-    const storyline::Night night = storyline::readNight(show);
-    history_.addNight(night);
-    storylines_.addNight(night, history_);
+    showStorylines();
 }
 
 void frmStoryline::showProposal(std::optional<storyline::Proposal> proposal, const std::string& text) {
@@ -124,10 +115,10 @@ void frmStoryline::showProposal(std::optional<storyline::Proposal> proposal, con
 }
 
 void frmStoryline::generate() {
-    auto proposal = generator_.next(history_, storylines_);
+    auto proposal = season_.propose();
     status_.setText("");
-    const std::string text =
-        proposal ? describe(proposal->storyline) + ". " + proposal->pitch : storyline::nothingToPropose(storylines_);
+    const std::string text = proposal ? describe(proposal->storyline) + ". " + proposal->pitch
+                                      : storyline::nothingToPropose(season_.storylines());
     showProposal(std::move(proposal), text);
 }
 
@@ -142,13 +133,12 @@ void frmStoryline::startStoryline() {
 }
 
 void frmStoryline::start(const storyline::Storyline& wanted) {
-    const std::string refusal = storylines_.start(wanted, history_);
+    const std::string refusal = season_.start(wanted);
     // A start is told as a refusal is: the player may not see the list it lands in.
     status_.setText(refusal.empty() ? "Storyline started: " + describe(wanted) + "." : refusal);
     if (!refusal.empty()) return;
-    generator_.started(wanted, history_);
     // A proposal for a pair that now has a storyline is spent.
-    if (proposal_ && storylines_.hasPair(proposal_->storyline.first, proposal_->storyline.second))
+    if (proposal_ && season_.storylines().hasPair(proposal_->storyline.first, proposal_->storyline.second))
         showProposal(std::nullopt, "");
     showStorylines();
 }
@@ -156,7 +146,7 @@ void frmStoryline::start(const storyline::Storyline& wanted) {
 void frmStoryline::endStoryline() {
     const int row = current_.selectedRow();
     const int owner = row >= 0 ? rowOwners_[static_cast<std::size_t>(row)] : -1;
-    const std::string refusal = storylines_.end(owner, history_);
+    const std::string refusal = season_.end(owner);
     status_.setText(refusal);
     if (refusal.empty()) showStorylines();
 }
@@ -181,8 +171,8 @@ void list(toolkit::List& rows, const std::vector<storyline::StorylineLog>& logs,
 }  // namespace
 
 void frmStoryline::showStorylines() {
-    list(current_, storylines_.current(), &rowOwners_);
-    list(finished_, storylines_.finished(), nullptr);
+    list(current_, season_.storylines().current(), &rowOwners_);
+    list(finished_, season_.storylines().finished(), nullptr);
 }
 
 }  // namespace korvax::windows

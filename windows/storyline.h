@@ -1,11 +1,8 @@
 #pragma once
 
-#include "card/show_log.h"
-#include "storyline/proposals.h"
-#include "storyline/storylines.h"
+#include "game/season.h"
 #include "toolkit/window.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,10 +11,10 @@ namespace korvax::windows {
 // The promoter's storyline tool: generate a proposal from the shows run and start it, or start
 // one by hand between two wrestlers; follow each storyline's chapters and score night by night;
 // end one, and read the finished ones.
-// The rules are the storyline model's; this window passes the picks through and shows it.
+// The rules are the season's; this window passes the picks through and shows what it says.
 class frmStoryline {
 public:
-    frmStoryline(card::ShowLog& shows, std::uint32_t seed);
+    explicit frmStoryline(game::Season& season);
     static const toolkit::WindowSpec& table();
 
     void opening();
@@ -26,7 +23,6 @@ public:
     void showStorylines();
 
 private:
-    void addNight(const card::ShowRun& show);
     void showProposal(std::optional<storyline::Proposal> proposal, const std::string& text);
     void generate();
     void startProposal();
@@ -35,10 +31,7 @@ private:
     void endStoryline();
 
     toolkit::Window window_;
-    const card::ShowLog& shows_;
-    storyline::History history_;
-    storyline::Storylines storylines_;
-    storyline::ProposalGenerator generator_;
+    game::Season& season_;
     std::optional<storyline::Proposal> proposal_;
     std::vector<int> rowOwners_;  // for each row of the list, the storyline it belongs to
     toolkit::List wrestlers_, opponents_, kinds_, current_, finished_;

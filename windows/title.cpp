@@ -52,8 +52,9 @@ const toolkit::WindowSpec& Form1::table() { return kSpec; }
 
 Form1::Form1(const GameSetup& setup)
     : window_(kSpec),
-      cardGenerator_([this, setup] { return std::make_unique<Form2>(setup, shows_); }),
-      business_([this, seed = setup.storylineSeed] { return std::make_unique<frmbusiness>(shows_, seed); }) {
+      season_(setup.storylineSeed),
+      cardGenerator_([this, setup] { return std::make_unique<Form2>(setup, season_); }),
+      business_([this] { return std::make_unique<frmbusiness>(season_); }) {
     window_.button("cmdRun").onClick([this] { cardGenerator_.show(); });
     window_.button("cmdBusiness").onClick([this] { business_.show(); });
     window_.menuItem("Exit").onClick([this] { exitGame(); });

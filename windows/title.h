@@ -31,12 +31,13 @@ public:
 
     WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
     WindowSlot<frmbusiness>& business() { return business_; }
+    const game::Season& season() const { return season_; }
 
 private:
     void exitGame();
 
     toolkit::Window window_;
-    card::ShowLog shows_;  // outlives the windows that append to it and follow it
+    game::Season season_;  // outlives the windows that play it and follow it
     WindowSlot<Form2> cardGenerator_;
     WindowSlot<frmbusiness> business_;
 };

@@ -27,8 +27,8 @@ struct CardGeneratorOnScreen {
     std::filesystem::path resultsFile = folder.path() / "Tendrel" / "korvax" / "shows.txt";
     DialogScript dialogs;
     korvax::card::RatingSource source;
-    korvax::card::ShowLog shows;
+    korvax::game::Season season{1};
     korvax::windows::WindowSlot<korvax::windows::Form2> slot{[this] {
-        return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{resultsFile, source}, shows);
+        return std::make_unique<korvax::windows::Form2>(korvax::windows::GameSetup{resultsFile, source}, season);
     }};
 };

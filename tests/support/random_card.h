@@ -3,7 +3,7 @@
 // A card of six random matches from the federation's tables, as a player mashing the lists
 // might book it: a season of these is what the storyline tests and benchmarks play.
 
-#include "card/show_log.h"
+#include "card/show_run.h"
 #include "content/federation.h"
 
 #include <random>
