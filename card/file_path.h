@@ -15,6 +15,11 @@ using FilePath = std::filesystem::path::string_type;
 // for a bare file name.
 FilePath folderOf(const FilePath& file);
 
+#ifndef _WIN32
+// The account's home folder, or empty when it has none.
+FilePath homeFolder();
+#endif
+
 // A path as UTF-8 text, for messages. What is no valid text (a lone UTF-16 surrogate in a
 // Windows name) shows as U+FFFD.
 std::string pathText(const FilePath& path);

@@ -12,11 +12,9 @@ namespace korvax::card {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 // The account's home folder: HOME when it names one, otherwise the system's record of the
 // account. Never the working folder, which may be anywhere (or gone).
-fs::path homeFolder() {
+FilePath homeFolder() {
     const char* home = std::getenv("HOME");
     if (home != nullptr && fs::path(home).is_absolute()) return home;
     if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr) {
@@ -24,8 +22,6 @@ fs::path homeFolder() {
     }
     return {};
 }
-
-}  // namespace
 
 FilePath defaultResultsPath() {
     const fs::path home = homeFolder();

@@ -5,12 +5,15 @@
 // windows only pass the player's picks to it and show what it says. Plain C++, tested without
 // any window.
 
+#include "card/file_path.h"
 #include "card/show_run.h"
+#include "game/season_file.h"
 #include "storyline/proposals.h"
 #include "storyline/storylines.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,19 +22,30 @@ namespace korvax::game {
 
 class Season {
 public:
-    // The proposals draw from a generator of their own with that seed, never the ratings'.
+    // A season kept nowhere. The proposals draw from a generator of their own with that seed,
+    // never the ratings'.
     explicit Season(std::uint32_t proposalSeed) : generator_(proposalSeed) {}
+    // The season kept in that file (empty: nowhere), continued where the last launch left it,
+    // or a new one there with that seed. What the player must be told of the file goes in news.
+    static std::unique_ptr<Season> resume(const card::FilePath& file, std::uint32_t newSeed, std::string& news);
+    ~Season();
     Season(const Season&) = delete;
     Season& operator=(const Season&) = delete;
 
-    // A card was run: its meetings, acts, angles and chapters are taken at once.
+    // A card was run: its meetings, acts, angles and chapters are taken at once, and kept.
     void showRun(card::ShowRun show);
     // Generate: the next proposal, or nothing when nothing new is left to propose.
     std::optional<storyline::Proposal> propose();
     // Starts a storyline; empty, or the plain reason it was refused.
-    std::string start(const storyline::Storyline& storyline);
+    std::string start(const storyline::Storyline& storyline, StartedFrom from = StartedFrom::Picks);
     // Ends the current storyline at that place; empty, or the reason.
     std::string end(int position);
+
+    // Whether what is played now is kept for the next launch.
+    bool kept() const { return file_ != nullptr; }
+    // Told, once, when something could not be kept: what to say to the player. From then on
+    // this launch keeps nothing more, and the season kept before it stays as it was.
+    void onKeepFailed(std::function<void(const std::string&)> tell) { keepFailed_ = std::move(tell); }
 
     const std::vector<card::ShowRun>& shows() const { return shows_; }
     const storyline::History& history() const { return history_; }
@@ -41,6 +55,11 @@ public:
     void onShowRun(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
+    void keep(const std::function<void(SeasonFile&)>& write, const std::string& what);
+
+    std::unique_ptr<SeasonFile> file_;
+    card::FilePath path_;
+    std::function<void(const std::string&)> keepFailed_;
     std::vector<card::ShowRun> shows_;
     storyline::History history_;
     storyline::Storylines storylines_;

@@ -19,7 +19,7 @@ if [ "${1:-}" = --check ]; then
     report=$(mktemp)
     trap 'rm -f "$report"' EXIT
     if ! "$formatter" --dry-run --Werror "${files[@]}" 2>"$report"; then
-        grep -o '^[^:]*:[0-9]*' "$report" | cut -d: -f1 | sort -u | sed 's/^/format: not formatted: /' >&2
+        grep -oE '^[^ :]+:[0-9]+:[0-9]+: ' "$report" | cut -d: -f1 | sort -u | sed 's/^/format: not formatted: /' >&2
         echo "format: run bash scripts/format.sh to format them." >&2
         exit 1
     fi

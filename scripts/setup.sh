@@ -8,6 +8,7 @@ packages=(
     clang-format-14                      # the tree's formatting, checked by the test command
     qt6-base-dev qt6-qpa-plugins         # Qt Widgets, Qt Test and the offscreen platform
     libgtest-dev libbenchmark-dev        # the rules' tests and the benchmarks
+    libsqlite3-dev sqlite3 tcl           # the season file; tcl makes SQLite's amalgamation for Windows
     fonts-dejavu-core fonts-dejavu-extra fontconfig   # no fonts, no text; Condensed fits the title
     fonts-noto-color-emoji               # emoji in show names
     locales                              # a decimal-comma locale for the number tests

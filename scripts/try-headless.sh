@@ -64,10 +64,10 @@ session=()
 command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
 # KORVAX_TRACE=FILE records the game's file system calls there, for the durability check.
 if [ -n "${KORVAX_TRACE:-}" ]; then
-    HOME="$home" QT_QPA_PLATFORM=xcb "${session[@]}" strace -f -y -qq -o "$KORVAX_TRACE" \
+    HOME="$home" XDG_DATA_HOME="$home/.local/share" QT_QPA_PLATFORM=xcb "${session[@]}" strace -f -y -qq -o "$KORVAX_TRACE" \
         -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 "$game" &
 else
-    HOME="$home" QT_QPA_PLATFORM=xcb "${session[@]}" "$game" &
+    HOME="$home" XDG_DATA_HOME="$home/.local/share" QT_QPA_PLATFORM=xcb "${session[@]}" "$game" &
 fi
 game_pid=$!
 

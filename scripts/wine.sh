@@ -21,6 +21,8 @@ prepare_wine() {
         wineserver -w
         touch "$WINEPREFIX/.korvax-ready"
     fi
+    # Each run plays a new season: the one an earlier run left in this prefix goes.
+    rm -rf "$WINEPREFIX/drive_c/users/"*"/Saved Games/Korvax Zuzizidu"
 }
 
 # A Wine server for the prefix for as long as the script runs: every program start reuses it.

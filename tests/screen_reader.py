@@ -58,6 +58,8 @@ def main():
     env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     keyboard_play.play_game(GAME, env, lambda: play(home))
     say("played from greeting to farewell with the keyboard alone; the tree is in " + DUMP)
+    keyboard_play.play_game(GAME, env, play_on)
+    say("started again: the storyline started before is there, and the season goes on")
 
 
 def play(home):
@@ -150,7 +152,11 @@ def play(home):
     with open(os.path.join(home, "Tendrel", "korvax", "shows.txt"), "rb") as results:
         if results.read() != written:
             fail("a key after Run Card ran the card again")
-    # Alt+Tab's part, then File > Exit by keys and the farewell.
+    leave()
+
+
+def leave():
+    """Alt+Tab's part, then File > Exit by keys and the farewell."""
     title = x_window("Korvax Zuzizidu")
     keys("Korvax Zuzizidu", "alt")
     keys("Korvax Zuzizidu", "Down", "Return")
@@ -163,6 +169,23 @@ def play(home):
     box = until("the farewell box", farewell)
     xdotool("windowfocus", "--sync", box)
     xdotool("key", "Return")
+
+
+def play_on():
+    """The game started again goes on with the season: the storyline started last time is
+    there, though nothing was saved by hand."""
+    keys("Welcome to Korvax Zuzizidu!", "Return")
+    keys("Sign on the dotted line for Korvax!", "Return")
+    expect_focus("Korvax Zuzizidu", "Run new Card")
+    keys("Korvax Zuzizidu", "Tab", "space")
+    expect_focus("Korvax Business", "Call a meeting")
+    keys("Korvax Business", "Tab", "space")
+    stories = "Storyline Generator"
+    expect_focus(stories, "Wrestler")
+    until("the storyline of the last start", lambda: any(
+        item.name == "Feud: Tavrik Brannoch vs Olem Pellard (no match yet)"
+        for item in node(frame(stories), "list", "Current storylines")))
+    leave()
 
 
 main()

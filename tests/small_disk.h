@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #ifdef __linux__
 #include <sys/mount.h>
@@ -11,9 +12,10 @@
 // whether there is one, and the tests that need it skip without.
 class SmallDisk {
 public:
-    explicit SmallDisk(const std::filesystem::path& folder) : folder_(folder) {
+    explicit SmallDisk(const std::filesystem::path& folder, std::string size = "16k")
+        : folder_(folder), size_("size=" + std::move(size)) {
 #ifdef __linux__
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
+        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, size_.c_str()) == 0;
 #endif
     }
     ~SmallDisk() {
@@ -27,7 +29,7 @@ public:
     bool mounted() const { return mounted_; }
     bool makeReadOnly() {
 #ifdef __linux__
-        return mounted_ && ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k") == 0;
+        return mounted_ && ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, size_.c_str()) == 0;
 #else
         return false;
 #endif
@@ -35,5 +37,6 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::string size_;
     bool mounted_ = false;
 };

@@ -143,7 +143,7 @@ void Form2::runCard() {
     PrintedReport report(window_);
     const auto result = card_.runCard(report);
     showReportView(true);
-    season_.showRun({card_.showName(), card_.matches()});
+    season_.showRun({card_.showName(), card_.matches(), *card_.ratings()});
     // The report and both ratings stay on screen; the player only learns the file's fate.
     if (!result.written) toolkit::messageBox(result.message, {}, toolkit::BoxIcon::Warning);
 }

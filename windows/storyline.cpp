@@ -123,17 +123,18 @@ void frmStoryline::generate() {
 }
 
 void frmStoryline::startProposal() {
-    if (proposal_) start(proposal_->storyline);
+    if (proposal_) start(proposal_->storyline, game::StartedFrom::Proposal);
 }
 
 // The lists hold only the game's own names; a pick missing is the one thing to tell.
 void frmStoryline::startStoryline() {
-    if (const auto wanted = storyline::readPicks(kinds_.text(), wrestlers_.text(), opponents_.text())) start(*wanted);
+    if (const auto wanted = storyline::readPicks(kinds_.text(), wrestlers_.text(), opponents_.text()))
+        start(*wanted, game::StartedFrom::Picks);
     else status_.setText(storyline::kMissingPick);
 }
 
-void frmStoryline::start(const storyline::Storyline& wanted) {
-    const std::string refusal = season_.start(wanted);
+void frmStoryline::start(const storyline::Storyline& wanted, game::StartedFrom from) {
+    const std::string refusal = season_.start(wanted, from);
     // A start is told as a refusal is: the player may not see the list it lands in.
     status_.setText(refusal.empty() ? "Storyline started: " + describe(wanted) + "." : refusal);
     if (!refusal.empty()) return;

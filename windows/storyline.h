@@ -27,7 +27,7 @@ private:
     void generate();
     void startProposal();
     void startStoryline();
-    void start(const storyline::Storyline& wanted);
+    void start(const storyline::Storyline& wanted, game::StartedFrom from);
     void endStoryline();
 
     toolkit::Window window_;

@@ -52,9 +52,10 @@ const toolkit::WindowSpec& Form1::table() { return kSpec; }
 
 Form1::Form1(const GameSetup& setup)
     : window_(kSpec),
-      season_(setup.storylineSeed),
-      cardGenerator_([this, setup] { return std::make_unique<Form2>(setup, season_); }),
-      business_([this] { return std::make_unique<frmbusiness>(season_); }) {
+      season_(game::Season::resume(setup.seasonFile, setup.storylineSeed, seasonNews_)),
+      cardGenerator_([this, setup] { return std::make_unique<Form2>(setup, *season_); }),
+      business_([this] { return std::make_unique<frmbusiness>(*season_); }) {
+    season_->onKeepFailed([](const std::string& told) { toolkit::messageBox(told, {}, toolkit::BoxIcon::Warning); });
     window_.button("cmdRun").onClick([this] { cardGenerator_.show(); });
     window_.button("cmdBusiness").onClick([this] { business_.show(); });
     window_.menuItem("Exit").onClick([this] { exitGame(); });
@@ -76,6 +77,8 @@ std::unique_ptr<Form1> startUp(const GameSetup& setup) {
     // The title window is not seen before both boxes are closed, so it is built only then:
     // the greeting appears sooner.
     auto title = std::make_unique<Form1>(setup);
+    // What became of the season file is told before the title window shows; the game plays on.
+    if (!title->seasonNews().empty()) toolkit::messageBox(title->seasonNews(), {}, toolkit::BoxIcon::Warning);
     title->window().show();
     return title;
 }

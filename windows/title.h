@@ -31,13 +31,16 @@ public:
 
     WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
     WindowSlot<frmbusiness>& business() { return business_; }
-    const game::Season& season() const { return season_; }
+    const game::Season& season() const { return *season_; }
+    // What the player must be told of the season file, if anything.
+    const std::string& seasonNews() const { return seasonNews_; }
 
 private:
     void exitGame();
 
     toolkit::Window window_;
-    game::Season season_;  // outlives the windows that play it and follow it
+    std::string seasonNews_;                // what opening the season file came to, for the player
+    std::unique_ptr<game::Season> season_;  // outlives the windows that play it and follow it
     WindowSlot<Form2> cardGenerator_;
     WindowSlot<frmbusiness> business_;
 };

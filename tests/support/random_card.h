@@ -24,3 +24,9 @@ inline korvax::card::ShowRun randomCard(std::mt19937& engine) {
     }
     return run;
 }
+
+// The random card that a fresh engine seeded with n books.
+inline korvax::card::ShowRun randomCardOf(int n) {
+    std::mt19937 engine(static_cast<std::uint32_t>(n));
+    return randomCard(engine);
+}

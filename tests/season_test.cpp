@@ -1,0 +1,322 @@
+// The season kept from one launch to the next: the same play split across launches gives the same
+// season as one long launch, and a season file that is not as it should be costs the player
+// nothing but a sentence.
+#include "game/season.h"
+#include "small_disk.h"
+#include "support/random_card.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <random>
+
+using namespace korvax;
+using game::Season;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string utf8(const fs::path& path) {
+    const auto text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+// What the player sees of a season: the shows, the storylines listed, the proposal offered.
+struct Seen {
+    std::size_t shows = 0;
+    std::vector<std::string> current;
+    std::vector<std::string> finished;
+    std::vector<std::string> proposals;
+
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+std::vector<std::string> headlines(const std::vector<storyline::StorylineLog>& logs) {
+    std::vector<std::string> lines;
+    for (const auto& log : logs) {
+        lines.push_back(storyline::headline(log));
+        for (const auto& chapter : log.chapters) lines.push_back("    " + chapter);
+    }
+    return lines;
+}
+
+// Plays `steps` actions of a random season (the same for the same engine seed), relaunching the
+// game from its file after every action in `relaunches`.
+Seen play(const fs::path& file, int steps, const std::vector<int>& relaunches) {
+    std::mt19937 engine(2026);
+    std::string news;
+    auto season = Season::resume(file.native(), 7, news);
+    EXPECT_EQ(news, "");
+    Seen seen;
+    for (int step = 0; step < steps; ++step) {
+        switch (engine() % 4) {
+        case 0:
+        case 1: {
+            auto show = randomCard(engine);
+            show.ratings = {5.0 + step / 100.0, 5.5};
+            season->showRun(show);
+            break;
+        }
+        case 2:
+            if (const auto proposal = season->propose()) {
+                seen.proposals.push_back(describe(proposal->storyline) + ". " + proposal->pitch);
+                if (engine() % 2 == 0) (void)season->start(proposal->storyline, game::StartedFrom::Proposal);
+            }
+            break;
+        default:
+            if (engine() % 4 == 0) (void)season->end(static_cast<int>(engine() % 3));
+            break;
+        }
+        if (std::find(relaunches.begin(), relaunches.end(), step) != relaunches.end()) {
+            season.reset();
+            season = Season::resume(file.native(), 99, news);  // another launch's seed: the season keeps its own
+            EXPECT_EQ(news, "");
+        }
+    }
+    seen.shows = season->shows().size();
+    seen.current = headlines(season->storylines().current());
+    seen.finished = headlines(season->storylines().finished());
+    return seen;
+}
+
+TEST(SeasonFile, APlaySplitAcrossLaunchesIsThePlayOfOneLaunch) {
+    TempFolder one, many;
+    const Seen whole = play(one.path() / "season.sqlite", 200, {});
+    ASSERT_GT(whole.shows, 50u);
+    ASSERT_FALSE(whole.current.empty());
+    ASSERT_FALSE(whole.finished.empty());
+    EXPECT_EQ(play(many.path() / "season.sqlite", 200, {0, 1, 17, 60, 61, 120, 199}), whole);
+    // Each launch after the first kept the season as it found it beside it.
+    EXPECT_TRUE(fs::exists(many.path() / "season.previous.sqlite"));
+}
+
+TEST(SeasonFile, KeepsEveryCardWithItsMatchesRatingsAndTime) {
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    std::string news;
+    {
+        auto season = Season::resume(file.native(), 7, news);
+        season->showRun({"Korvax Rampage", {{{"Vexen", "JRZ", "by DQ"}}}, {5.25, 5.5}});
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(utf8(file).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT name, korvax, draymor, winner, loser, finish, at FROM shows JOIN matches "
+                                 "USING (seq) JOIN events USING (seq) WHERE slot = 1",
+                                 -1, &row, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    auto text = [&](int column) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column)));
+    };
+    EXPECT_EQ(text(0), "Korvax Rampage");
+    EXPECT_EQ(sqlite3_column_double(row, 1), 5.25);
+    EXPECT_EQ(sqlite3_column_double(row, 2), 5.5);
+    EXPECT_EQ(text(3) + "|" + text(4) + "|" + text(5), "Vexen|JRZ|by DQ");
+    EXPECT_EQ(text(6).size(), std::string("2026-12-13T12:00:00Z").size());
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+}
+
+// ---- Files that are not as they should be: one sentence, play goes on, nothing lost.
+
+struct BadFile {
+    const char* name;
+    std::function<void(const fs::path& file)> arrange;
+    const char* told;  // a part of what the player is told
+    bool kept;         // this launch keeps its season
+    bool leftAsItWas;  // the file's bytes are as they were before the launch
+    bool movedAside;   // it is kept as season.damaged-<day>.sqlite, a new season in its place
+    friend void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
+};
+
+void sqliteFile(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(utf8(file).c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void aSeasonOfOneCard(const fs::path& file) {
+    std::string news;
+    Season::resume(file.native(), 7, news)->showRun(randomCardOf(1));
+}
+
+const BadFile kBadFiles[] = {
+    {"NotADatabase", [](const fs::path& f) { writeBytes(f, "These are my notes, not a season.\n"); }, "was damaged",
+     true, false, true},
+    {"Truncated",
+     [](const fs::path& f) {
+         aSeasonOfOneCard(f);
+         fs::resize_file(f, 1000);
+     },
+     "was damaged", true, false, true},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& f) { sqliteFile(f, "CREATE TABLE notes(text); INSERT INTO notes VALUES ('mine');"); },
+     "is not a Korvax Zuzizidu season", false, true, false},
+    {"FromANewerGame",
+     [](const fs::path& f) {
+         aSeasonOfOneCard(f);
+         sqliteFile(f, "PRAGMA user_version = 2");
+     },
+     "kept by a newer version of the game", false, true, false},
+};
+
+class SeasonFileFault : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(SeasonFileFault, IsToldInOneSentenceAndPlayGoesOn) {
+    const auto& row = GetParam();
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    row.arrange(file);
+    const std::string before = readBytes(file);
+    std::string news;
+    auto season = Season::resume(file.native(), 7, news);
+    EXPECT_NE(news.find(row.told), std::string::npos) << news;
+    EXPECT_NE(news.find(utf8(file)), std::string::npos) << news;  // it names the file
+    EXPECT_EQ(season->kept(), row.kept);
+    season->showRun(randomCardOf(2));  // play goes on
+    EXPECT_EQ(season->shows().size(), 1u);
+    if (row.leftAsItWas) {
+        EXPECT_EQ(readBytes(file), before);
+    }
+    const auto entries = folderEntries(folder.path());
+    const bool aside = std::any_of(entries.begin(), entries.end(),
+                                   [](const std::string& n) { return n.starts_with("season.damaged-"); });
+    EXPECT_EQ(aside, row.movedAside);
+    for (const auto& n : entries) {
+        if (n.starts_with("season.damaged-")) {
+            EXPECT_EQ(readBytes(folder.path() / n), before);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SeasonFileFault, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SeasonFile, ASecondCopyOfTheGameKeepsNothing) {
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    std::string news;
+    auto first = Season::resume(file.native(), 7, news);
+    first->showRun(randomCardOf(1));
+    auto second = Season::resume(file.native(), 7, news);
+    EXPECT_NE(news.find("Another copy of Korvax Zuzizidu"), std::string::npos) << news;
+    EXPECT_FALSE(second->kept());
+    second->showRun(randomCardOf(2));
+    first->showRun(randomCardOf(3));
+    first.reset();
+    second.reset();
+    EXPECT_EQ(Season::resume(file.native(), 7, news)->shows().size(), 2u);  // the first copy's two cards
+}
+
+// A read-only disk: the season is played as it was, and this launch adds nothing to it.
+TEST(SeasonFile, AReadOnlySeasonIsPlayedWithoutKeeping) {
+    TempFolder folder;
+    const auto data = folder.path() / "data";
+    fs::create_directories(data);
+    SmallDisk disk(data, "96k");
+    if (!disk.mounted()) GTEST_SKIP() << "a small disk cannot be mounted here (a tmpfs, which needs root on Linux)";
+    const auto file = data / "season.sqlite";
+    aSeasonOfOneCard(file);
+    ASSERT_TRUE(disk.makeReadOnly());
+    const std::string before = readBytes(file);
+    std::string news;
+    auto season = Season::resume(file.native(), 7, news);
+    EXPECT_NE(news.find("is read-only"), std::string::npos) << news;
+    EXPECT_FALSE(season->kept());
+    EXPECT_EQ(season->shows().size(), 1u);
+    season->showRun(randomCardOf(2));
+    season.reset();
+    EXPECT_EQ(readBytes(file), before);
+}
+
+// A full disk in the middle of a season: the player is told once, the card stays in play, and the
+// season kept before it is whole.
+TEST(SeasonFile, AFullDiskCostsTheCardNotTheSeason) {
+    TempFolder folder;
+    const auto data = folder.path() / "data";
+    fs::create_directories(data);
+    SmallDisk disk(data, "96k");
+    if (!disk.mounted()) GTEST_SKIP() << "a small disk cannot be mounted here (a tmpfs, which needs root on Linux)";
+    const auto file = data / "season.sqlite";
+    std::string news;
+    auto season = Season::resume(file.native(), 7, news);
+    ASSERT_TRUE(season->kept()) << news;
+    std::vector<std::string> told;
+    season->onKeepFailed([&](const std::string& said) { told.push_back(said); });
+    std::size_t played = 0;
+    for (; played < 200 && told.empty(); ++played) {
+        auto show = randomCardOf(static_cast<int>(played));
+        show.showName = std::string(400, 'K');
+        season->showRun(show);
+    }
+    ASSERT_EQ(told.size(), 1u) << "the disk never filled";
+    EXPECT_NE(told[0].find("This card could not be kept"), std::string::npos) << told[0];
+    season->showRun(randomCardOf(500));  // told once: no second box
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(season->shows().size(), played + 1);
+    season.reset();
+    // The full disk has no room for the copy a launch keeps first: the season is read, and this
+    // launch keeps nothing more.
+    auto again = Season::resume(file.native(), 7, news);
+    EXPECT_EQ(again->shows().size(), played - 1);  // every card kept before the one that failed
+    EXPECT_NE(news.find("could not be copied"), std::string::npos) << news;
+}
+
+#ifndef _WIN32
+// Killed at any moment, the game never leaves a season that fails SQLite's check, and never
+// loses a card whose save had returned: a child plays cards and tells each one kept; it is
+// killed without warning, again and again, and each new launch goes on from the file.
+TEST(SeasonFile, AKillAtAnyMomentLosesNoCardThatWasKept) {
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    std::mt19937 engine(9);
+    std::size_t keptBefore = 0;
+    for (int kill = 0; kill < 25; ++kill) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            std::string news;
+            auto season = Season::resume(file.native(), 7, news);
+            for (int card = 0;; ++card) {
+                season->showRun(randomCardOf(card));
+                const std::size_t kept = season->shows().size();
+                if (::write(pipeEnds[1], &kept, sizeof kept) != sizeof kept) ::_exit(1);
+            }
+        }
+        ::close(pipeEnds[1]);
+        // A few cards, then the kill at once: during a save, as often as not.
+        const auto cards = 1 + engine() % 6;
+        std::size_t told = keptBefore;
+        for (std::size_t read = 0; read < cards && ::read(pipeEnds[0], &told, sizeof told) == sizeof told;) ++read;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (std::size_t more; ::read(pipeEnds[0], &more, sizeof more) == sizeof more;) told = more;
+        ::close(pipeEnds[0]);
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(utf8(file).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_stmt* check = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") << "after kill " << kill;
+        sqlite3_finalize(check);
+        sqlite3_close(db);
+        std::string news;
+        const std::size_t kept = Season::resume(file.native(), 7, news)->shows().size();
+        // Every card told kept is there; at most the one in flight when the kill came is too.
+        EXPECT_GE(kept, told) << "after kill " << kill;
+        EXPECT_LE(kept, told + 1) << "after kill " << kill;
+        keptBefore = kept;
+    }
+    EXPECT_GT(keptBefore, 25u);
+}
+#endif
+
+}  // namespace
