@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <optional>
 #include <random>
 
 using namespace korvax;
@@ -212,16 +213,25 @@ TEST(SeasonFile, ASecondCopyOfTheGameKeepsNothing) {
     EXPECT_EQ(Season::resume(file.native(), 7, news)->shows().size(), 2u);  // the first copy's two cards
 }
 
-// A read-only disk: the season is played as it was, and this launch adds nothing to it.
-TEST(SeasonFile, AReadOnlySeasonIsPlayedWithoutKeeping) {
+// The season's folder on a small disk of its own, which can fill up or turn read-only.
+class SeasonOnASmallDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder.path() / "data");
+        disk.emplace(folder.path() / "data", "96k");
+        if (!disk->mounted())
+            GTEST_SKIP() << "a small disk cannot be mounted here (a tmpfs, which needs root on Linux)";
+    }
+
     TempFolder folder;
-    const auto data = folder.path() / "data";
-    fs::create_directories(data);
-    SmallDisk disk(data, "96k");
-    if (!disk.mounted()) GTEST_SKIP() << "a small disk cannot be mounted here (a tmpfs, which needs root on Linux)";
-    const auto file = data / "season.sqlite";
+    std::optional<SmallDisk> disk;
+    const fs::path file = folder.path() / "data" / "season.sqlite";
+};
+
+// A read-only disk: the season is played as it was, and this launch adds nothing to it.
+TEST_F(SeasonOnASmallDisk, AReadOnlySeasonIsPlayedWithoutKeeping) {
     aSeasonOfOneCard(file);
-    ASSERT_TRUE(disk.makeReadOnly());
+    ASSERT_TRUE(disk->makeReadOnly());
     const std::string before = readBytes(file);
     std::string news;
     auto season = Season::resume(file.native(), 7, news);
@@ -235,13 +245,7 @@ TEST(SeasonFile, AReadOnlySeasonIsPlayedWithoutKeeping) {
 
 // A full disk in the middle of a season: the player is told once, the card stays in play, and the
 // season kept before it is whole.
-TEST(SeasonFile, AFullDiskCostsTheCardNotTheSeason) {
-    TempFolder folder;
-    const auto data = folder.path() / "data";
-    fs::create_directories(data);
-    SmallDisk disk(data, "96k");
-    if (!disk.mounted()) GTEST_SKIP() << "a small disk cannot be mounted here (a tmpfs, which needs root on Linux)";
-    const auto file = data / "season.sqlite";
+TEST_F(SeasonOnASmallDisk, AFullDiskCostsTheCardNotTheSeason) {
     std::string news;
     auto season = Season::resume(file.native(), 7, news);
     ASSERT_TRUE(season->kept()) << news;
