@@ -20,6 +20,10 @@
 
 namespace korvax::game {
 
+// The year the meeting speaks of: a show a week, and Korvax has fifty-two to catch up with the
+// Draymor in the ratings.
+inline constexpr std::size_t kWeeksInAYear = 52;
+
 class Season {
 public:
     // A season kept nowhere. The proposals draw from a generator of their own with that seed,
@@ -48,6 +52,10 @@ public:
     void onKeepFailed(std::function<void(const std::string&)> tell) { keepFailed_ = std::move(tell); }
 
     const std::vector<card::ShowRun>& shows() const { return shows_; }
+    // The year's standing, one line a year: each year over gives its verdict ("Year 1: Korvax
+    // caught up with the Draymor: ..."), then the year in progress, week by week ("Week 12 of
+    // 52: Korvax averages 5.48, Draymor 5.52"). A new year begins after week 52.
+    std::vector<std::string> yearLines() const;
     const storyline::History& history() const { return history_; }
     const storyline::Storylines& storylines() const { return storylines_; }
 

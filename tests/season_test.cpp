@@ -121,6 +121,52 @@ TEST(SeasonFile, KeepsEveryCardWithItsMatchesRatingsAndTime) {
     sqlite3_close(db);
 }
 
+// The meeting's challenge, a year of fifty-two shows: the year so far, week by week, then each
+// year's verdict, which stays as the next year begins.
+TEST(SeasonYear, IsTheMeetingsChallengeWeekByWeekThenItsVerdict) {
+    struct Case {
+        std::size_t shows;
+        double korvax, draymor;  // every show's ratings
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, 0, 0, {"Week 0 of 52: no show run yet this year"}},
+        {12, 5.48, 5.52, {"Week 12 of 52: Korvax averages 5.48, Draymor 5.52"}},
+        {52,
+         5.5,
+         5.25,
+         {"Year 1: Korvax caught up with the Draymor, averaging 5.50 to 5.25, and rated higher on 52 of 52 nights",
+          "Week 0 of 52: no show run yet this year"}},
+        {105,
+         5.0,
+         5.125,
+         {"Year 1: Korvax did not catch up with the Draymor, averaging 5.00 to 5.13, and rated higher on 0 of 52 "
+          "nights",
+          "Year 2: Korvax did not catch up with the Draymor, averaging 5.00 to 5.13, and rated higher on 0 of 52 "
+          "nights",
+          "Week 1 of 52: Korvax averages 5.00, Draymor 5.13"}},
+    };
+    for (const auto& c : cases) {
+        Season season(7);
+        for (std::size_t show = 0; show < c.shows; ++show) {
+            auto card = randomCardOf(static_cast<int>(show));
+            card.ratings = {c.korvax, c.draymor};
+            season.showRun(card);
+        }
+        EXPECT_EQ(season.yearLines(), c.lines) << c.shows << " shows";
+    }
+    // Rated higher on some nights and not on others, the count says which.
+    Season season(7);
+    for (int show = 0; show < 52; ++show) {
+        auto card = randomCardOf(show);
+        card.ratings = {show % 4 == 0 ? 5.9 : 5.1, 5.5};
+        season.showRun(card);
+    }
+    EXPECT_EQ(season.yearLines().front(),
+              "Year 1: Korvax did not catch up with the Draymor, averaging 5.30 to 5.50, and rated higher on 13 of 52 "
+              "nights");
+}
+
 // ---- Files that are not as they should be: one sentence, play goes on, nothing lost.
 
 struct BadFile {
