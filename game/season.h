@@ -1,9 +1,9 @@
 #pragma once
 
 // The game in progress, from its first card: the shows run, what passed between the wrestlers,
-// the storylines and the proposals offered. Its operations are what the player does; the
-// windows only pass the player's picks to it and show what it says. Plain C++, tested without
-// any window.
+// the storylines and the proposals offered, kept in the season file as they happen. Its
+// operations are what the player does; the windows only pass the player's picks to it and show
+// what it says. Plain C++, tested without any window.
 
 #include "card/file_path.h"
 #include "card/show_run.h"
@@ -53,8 +53,8 @@ public:
 
     const std::vector<card::ShowRun>& shows() const { return shows_; }
     // The year's standing, one line a year: each year over gives its verdict ("Year 1: Korvax
-    // caught up with the Draymor: ..."), then the year in progress, week by week ("Week 12 of
-    // 52: Korvax averages 5.48, Draymor 5.52"). A new year begins after week 52.
+    // caught up with the Draymor, averaging ..."), then the year in progress, week by week
+    // ("Week 12 of 52: Korvax averages 5.48, Draymor 5.52"). A new year begins after week 52.
     std::vector<std::string> yearLines() const;
     const storyline::History& history() const { return history_; }
     const storyline::Storylines& storylines() const { return storylines_; }
