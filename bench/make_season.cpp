@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     }
     const int cards = std::atoi(argv[1]);
     std::string news;
-    auto season = korvax::game::Season::resume(argv[2], 7, news);
+    auto season = korvax::game::Season::resume(std::filesystem::path(argv[2]).native(), 7, news);
     if (!season->kept()) {
         std::fprintf(stderr, "make_season: %s\n", news.c_str());
         return 1;
