@@ -2,8 +2,9 @@
 # Plays the real korvax-zuzizidu.exe under Wine on a virtual X screen, as a player would, with
 # xdotool: the greeting, the name box (Cancel), six matches booked, Run Card, the results file
 # in the prefix's C:\Tendrel\korvax\shows.txt byte for byte, Back, the business window, a
-# meeting, the storyline generator, File > Exit, the farewell and exit status 0. Then the same
-# with the Tendrel\korvax folder missing: the warning, the report still on screen, nothing made.
+# meeting, the storyline generator, File > Exit, the farewell and exit status 0; the season kept
+# in the prefix's Saved Games. Then the same with the Tendrel\korvax folder missing: the warning,
+# the report still on screen, nothing made, and the season going on from the first start.
 # Expects DISPLAY, WINEPREFIX and a running wineserver (see scripts/windows-test.sh).
 # Usage: end_to_end_wine.sh BUILD_DIR
 set -euo pipefail
@@ -14,6 +15,14 @@ mkdir -p "$shots"
 drive_c="$WINEPREFIX/drive_c"
 say() { echo "end-to-end (Windows): $*"; }
 fail() { say "$*" >&2; exit 1; }
+
+# What the season file in the prefix's Saved Games holds, read as any SQLite tool reads it.
+kept() {
+    local season
+    season=$(ls -d "$drive_c"/users/*/"Saved Games/Korvax Zuzizidu" 2>/dev/null | head -n 1)/season.sqlite
+    [ -f "$season" ] || fail "no season in Saved Games\Korvax Zuzizidu"
+    sqlite3 -readonly "$season" "$1"
+}
 
 game_pid=""
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; true' EXIT
@@ -65,8 +74,8 @@ exit_game() {
     game_pid=""
 }
 
-# ---- A whole session with the results folder in place.
-rm -rf "$drive_c/Tendrel"
+# ---- A whole session with the results folder in place, and a new season.
+rm -rf "$drive_c/Tendrel" "$drive_c"/users/*/"Saved Games/Korvax Zuzizidu"
 mkdir -p "$drive_c/Tendrel/korvax"
 start_game play
 shot play-title "$title"
@@ -84,6 +93,11 @@ start_proposed_storyline "$business"
 shot play-storylines "$stories"
 exit_game play
 say "played a whole session and left through File > Exit with status 0"
+[ "$(kept 'SELECT count(*) FROM shows')" = 1 ] || fail "the season does not hold the card run"
+[ "$(kept "SELECT count(*) FROM storylines WHERE started_from = 'proposal'")" = 1 ] ||
+    fail "the season does not hold the storyline started from the proposal"
+[ "$(kept 'SELECT clean FROM season')" = 1 ] || fail "the season was not closed cleanly"
+say "Saved Games\Korvax Zuzizidu\season.sqlite holds the card and the storyline started, closed cleanly"
 
 # ---- The results folder missing: a warning, the report stays, nothing is made.
 rm -rf "$drive_c/Tendrel"
@@ -98,6 +112,9 @@ shot missing-report "$generator"
 back_to_title "$generator"
 exit_game missing
 say "with C:\\Tendrel\\korvax missing: the warning, the report kept, nothing created"
+[ "$(kept 'SELECT count(*) FROM shows')" = 2 ] && [ "$(kept 'SELECT count(*) FROM storylines')" = 1 ] ||
+    fail "the second start did not go on with the season of the first"
+say "the second start went on with the season: two cards, the storyline of the first"
 
 # ---- The keyboard alone: Tab, arrows, Space, Return, Alt and Alt+F4, from greeting to
 # farewell. A key after Run Card or Back runs nothing again.
