@@ -26,8 +26,6 @@ CREATE TABLE storylines(seq INTEGER PRIMARY KEY REFERENCES events, kind TEXT, fi
 
 constexpr std::string_view kNewEvent = "INSERT INTO events(at, what) VALUES (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), ?)";
 
-std::string utf8(const card::FilePath& path) { return card::pathText(path); }
-
 // Today, as a file name may carry it: 2026-12-13.
 std::string today() {
     const std::time_t now = std::time(nullptr);
@@ -99,7 +97,7 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
     Opened opened;
     opened.seed = newSeed;
     if (path.empty()) return opened;
-    const std::string name = utf8(path);
+    const std::string name = card::pathText(path);
     const bool existed = fileExists(path);
     std::unique_ptr<Database> db;
     try {
@@ -107,20 +105,6 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
         // The file is this launch's alone: a second copy of the game finds it held.
         db->exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         db->exec("BEGIN EXCLUSIVE; COMMIT");
-    } catch (const SqlError& error) {
-        if (error.busy()) {
-            opened.news = "Another copy of Korvax Zuzizidu is playing the season in " + name +
-                          "; this copy plays without keeping its season.";
-            return opened;
-        }
-        if (!error.damaged()) {
-            opened.news = "The season in " + name + " could not be opened (" + error.what() +
-                          "); this launch plays without keeping its season.";
-            return opened;
-        }
-    }
-    try {
-        if (!db) throw SqlError::damagedFile("not a database");
         const auto id = db->integer("PRAGMA application_id");
         const auto version = db->integer("PRAGMA user_version");
         const bool fresh = id == 0 && version == 0 && db->integer("SELECT count(*) FROM sqlite_schema") == 0;
@@ -204,7 +188,7 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
             // A mistake never costs more than one launch's play: the season as it was is kept
             // before this launch writes to it. Without that copy, this launch writes nothing.
             try {
-                db->backUpTo(utf8(previousSeasonPath(path)));
+                db->backUpTo(card::pathText(previousSeasonPath(path)));
             } catch (const SqlError& error) {
                 opened.news = "The season in " + name + " could not be copied to " +
                               card::pathText(previousSeasonPath(path)) + " (" + error.what() +
@@ -217,8 +201,16 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
         return opened;
     } catch (const SqlError& error) {
         db.reset();
+        // Nothing half read is played: the launch starts from an empty season.
+        opened.events.clear();
+        opened.seed = newSeed;
+        if (error.busy()) {
+            opened.news = "Another copy of Korvax Zuzizidu is playing the season in " + name +
+                          "; this copy plays without keeping its season.";
+            return opened;
+        }
         if (!error.damaged() || !existed) {
-            opened.news = "The season in " + name + " could not be read (" + error.what() +
+            opened.news = "The season in " + name + " could not be opened (" + error.what() +
                           "); this launch plays without keeping its season.";
             return opened;
         }
@@ -232,7 +224,7 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
         return opened;
     }
     Opened fresh = open(path, newSeed);
-    fresh.news = "The season in " + name + " was damaged. It was kept as " + utf8(aside) +
+    fresh.news = "The season in " + name + " was damaged. It was kept as " + card::pathText(aside) +
                  ", and a new season begins." + (fresh.news.empty() ? "" : " " + fresh.news);
     return fresh;
 }
