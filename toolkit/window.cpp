@@ -57,8 +57,7 @@ void ControlTable::setTabOrder(std::span<const std::string_view> names) {
     }
 }
 
-NativeControl* ControlTable::tabStop(const NativeControl* from, bool back,
-                                     const std::function<bool(const NativeControl&)>& visible) const {
+NativeControl* ControlTable::tabStop(const NativeControl* from, bool back) const {
     const std::size_t count = tabOrder_.size();
     const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
     // Outside the tab order, the first step lands on the first control (the last going back).
@@ -67,7 +66,7 @@ NativeControl* ControlTable::tabStop(const NativeControl* from, bool back,
                                                     : count - 1;
     for (std::size_t step = 1; step <= count; ++step) {
         NativeControl* next = tabOrder_[(back ? start + count - step : start + step) % count];
-        if (next != from && visible(*next)) return next;
+        if (next != from && backend::isShown(*next)) return next;
     }
     return nullptr;
 }
@@ -132,14 +131,14 @@ void buildControls(WindowCore& core, backend::NativeWindow& window, const Window
 void setControlVisible(NativeControl& control, bool visible) {
     if (!visible && backend::hasFocus(control)) {
         WindowCore& core = backend::coreOf(control);
-        backend::giveFocus(core.window.native(), core.controls.nextVisible(control, backend::isShown));
+        // Where Tab would take it.
+        backend::giveFocus(core.window.native(), core.controls.tabStop(&control, false));
     }
     backend::setShown(control, visible);
 }
 
 void tabPressed(WindowCore& core, const NativeControl* from, bool back) {
-    if (NativeControl* next = core.controls.tabStop(from, back, backend::isShown))
-        backend::giveFocus(core.window.native(), next);
+    if (NativeControl* next = core.controls.tabStop(from, back)) backend::giveFocus(core.window.native(), next);
 }
 
 void frameClosed(WindowCore& core) {

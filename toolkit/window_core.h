@@ -10,7 +10,6 @@
 #include "toolkit/printed_lines.h"
 #include "toolkit/window.h"
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,13 +48,7 @@ public:
     // next (previous) control in tab order that is visible, going round. From a control outside
     // the tab order (a label), or from none (the window itself), the first (last) visible one.
     // nullptr when no other control is visible.
-    NativeControl* tabStop(const NativeControl* from, bool back,
-                           const std::function<bool(const NativeControl&)>& visible) const;
-    // Where the focus goes when `from` is hidden: where Tab would take it.
-    NativeControl* nextVisible(const NativeControl& from,
-                               const std::function<bool(const NativeControl&)>& visible) const {
-        return tabStop(&from, false, visible);
-    }
+    NativeControl* tabStop(const NativeControl* from, bool back) const;
 
     const std::vector<ControlEntry>& entries() const { return entries_; }
     const std::string& windowName() const { return windowName_; }
