@@ -1,5 +1,5 @@
-// The season file's cost with a long season: a card's save (one durable transaction) and a
-// start that reads the whole season back, at 1,000 and 10,000 cards.
+// The season file's cost with a long season: a card's save (one durable transaction), a start,
+// and the first need of the season, which reads it all back, at 1,000 and 10,000 cards.
 #include "game/season.h"
 #include "support/random_card.h"
 
@@ -51,6 +51,18 @@ void startWith(benchmark::State& state) {
     }
 }
 BENCHMARK(startWith)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the first window to need the season pays: the start, then the whole season read and played
+// through the rules.
+void readWith(benchmark::State& state) {
+    const auto& file = seasonOf(state.range(0));
+    for (auto _ : state) {
+        std::string news;
+        auto season = korvax::game::Season::resume(file.native(), 7, news);
+        benchmark::DoNotOptimize(season->storylines().current().size());
+    }
+}
+BENCHMARK(readWith)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -28,9 +28,11 @@ class Season {
 public:
     // A season kept nowhere. The proposals draw from a generator of their own with that seed,
     // never the ratings'.
-    explicit Season(std::uint32_t proposalSeed) : generator_(proposalSeed) {}
+    explicit Season(std::uint32_t proposalSeed);
     // The season kept in that file (empty: nowhere), continued where the last launch left it,
     // or a new one there with that seed. What the player must be told of the file goes in news.
+    // Only what tells whether the file can be trusted is read now: the season itself is read
+    // when it is first needed, so a long season costs a start nothing.
     static std::unique_ptr<Season> resume(const card::FilePath& file, std::uint32_t newSeed, std::string& news);
     ~Season();
     Season(const Season&) = delete;
@@ -44,34 +46,42 @@ public:
     std::string start(const storyline::Storyline& storyline, StartedFrom from = StartedFrom::Picks);
     // Ends the current storyline at that place; empty, or the reason.
     std::string end(int position);
+    // Starts over with no show run and no storyline. The season played so far is kept beside,
+    // named with its first and last nights' days, never deleted. What to tell the player.
+    std::string beginNew();
 
     // Whether what is played now is kept for the next launch.
     bool kept() const { return file_ != nullptr; }
-    // Told, once, when something could not be kept: what to say to the player. From then on
-    // this launch keeps nothing more, and the season kept before it stays as it was.
+    // Told, once, when something could not be kept or the file was found damaged in play: what
+    // to say to the player. The season kept before stays as it was.
     void onKeepFailed(std::function<void(const std::string&)> tell) { keepFailed_ = std::move(tell); }
 
-    const std::vector<card::ShowRun>& shows() const { return shows_; }
+    // The season so far; the first of these reads it from the file.
+    const std::vector<card::ShowRun>& shows();
     // The year's standing, one line a year: each year over gives its verdict ("Year 1: Korvax
     // caught up with the Draymor, averaging ..."), then the year in progress, week by week
     // ("Week 12 of 52: Korvax averages 5.48, Draymor 5.52"). A new year begins after week 52.
-    std::vector<std::string> yearLines() const;
-    const storyline::History& history() const { return history_; }
-    const storyline::Storylines& storylines() const { return storylines_; }
+    std::vector<std::string> yearLines();
+    const storyline::History& history();
+    const storyline::Storylines& storylines();
 
-    // Called after every card run, for as long as the season lives.
-    void onShowRun(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // Called after every card run, and when a new season begins, for as long as the season lives.
+    void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
-    void keep(const std::function<void(SeasonFile&)>& write, const std::string& what);
+    struct State;
+    State& state();
+    void replay(std::vector<SeasonEvent> events);
+    // Keeps the entry, which the season in memory already has.
+    void keep(const SeasonEvent& event, const std::string& what);
+    void tell(const std::string& told) const;
+    void changed();
 
     std::unique_ptr<SeasonFile> file_;
     card::FilePath path_;
+    std::uint32_t seed_;
     std::function<void(const std::string&)> keepFailed_;
-    std::vector<card::ShowRun> shows_;
-    storyline::History history_;
-    storyline::Storylines storylines_;
-    storyline::ProposalGenerator generator_;
+    std::unique_ptr<State> state_;  // read from the file when first needed
     std::vector<std::function<void()>> listeners_;
 };
 

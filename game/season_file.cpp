@@ -1,5 +1,7 @@
 #include "game/season_file.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <ctime>
 
@@ -24,29 +26,31 @@ CREATE TABLE storylines(seq INTEGER PRIMARY KEY REFERENCES events, kind TEXT, fi
                         started_from TEXT, position INTEGER);
 )";
 
-constexpr std::string_view kNewEvent = "INSERT INTO events(at, what) VALUES (strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), ?)";
+constexpr std::string_view kWhat[] = {"show", "offer", "start", "end"};
 
 // Today, as a file name may carry it: 2026-12-13.
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    char day[16] = "";
-    if (const std::tm* utc = std::gmtime(&now)) std::strftime(day, sizeof day, "%Y-%m-%d", utc);
-    return day;
-}
-
-// A file made by an earlier launch may not be dropped: the damaged one is kept beside, under
-// another name, and a name already used gets a number.
-card::FilePath freeDamagedName(const card::FilePath& path) {
-    card::FilePath name = damagedSeasonPath(path, today());
-    for (int n = 2; fileExists(name) && n < 100; ++n) name = damagedSeasonPath(path, today() + "-" + std::to_string(n));
-    return name;
-}
+std::string today() { return utcNow().substr(0, 10); }
 
 }  // namespace
 
+std::string utcNow() {
+    const std::time_t now = std::time(nullptr);
+    char text[32] = "";
+    if (const std::tm* utc = std::gmtime(&now)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", utc);
+    return text;
+}
+
+// A file made by an earlier launch may not be dropped: one kept beside under another name, and
+// a name already used gets a number.
+card::FilePath freeName(const std::function<card::FilePath(const std::string&)>& name, const std::string& days) {
+    card::FilePath free = name(days);
+    for (int n = 2; fileExists(free) && n < 1000; ++n) free = name(days + "-" + std::to_string(n));
+    return free;
+}
+
 struct SeasonFile::Statements {
     explicit Statements(Database& db)
-        : event(db, kNewEvent),
+        : event(db, "INSERT INTO events(at, what) VALUES (?, ?)"),
           show(db, "INSERT INTO shows(seq, name, korvax, draymor) VALUES (?, ?, ?, ?)"),
           match(db, "INSERT INTO matches(seq, slot, winner, loser, finish) VALUES (?, ?, ?, ?, ?)"),
           offer(db, "INSERT INTO offers(seq, storyline, pitch) VALUES (?, ?, ?)"),
@@ -81,10 +85,19 @@ card::FilePath damagedSeasonPath(const card::FilePath& season, const std::string
     return besideSeason(season, ".damaged-" + day);
 }
 
-SeasonFile::SeasonFile(std::unique_ptr<Database> db)
-    : db_(std::move(db)), statements_(std::make_unique<Statements>(*db_)) {}
+card::FilePath pastSeasonPath(const card::FilePath& season, const std::string& days) {
+    return besideSeason(season, "." + days);
+}
+
+SeasonFile::SeasonFile(std::unique_ptr<Database> db, card::FilePath path, bool madeNow)
+    : db_(std::move(db)),
+      statements_(std::make_unique<Statements>(*db_)),
+      path_(std::move(path)),
+      launchBegun_(madeNow) {}
 
 SeasonFile::~SeasonFile() {
+    // A launch that wrote nothing leaves the file as it found it.
+    if (!launchBegun_) return;
     try {
         statements_.reset();
         db_->exec("UPDATE season SET clean = 1");
@@ -92,6 +105,27 @@ SeasonFile::~SeasonFile() {
         // Marked unclean, the next launch checks the file: nothing is lost.
     }
 }
+
+namespace {
+
+// A new file's tables, its id and version, and its seed, in the transaction already begun.
+void makeTables(Database& db, std::uint32_t seed) {
+    db.exec(kSchema);
+    db.exec("PRAGMA application_id = " + std::to_string(SeasonFile::kApplicationId));
+    db.exec("PRAGMA user_version = " + std::to_string(SeasonFile::kVersion));
+    Statement row(db, "INSERT INTO season(seed, begun, clean) VALUES (?, ?, 0)");
+    row.bind(1, static_cast<std::int64_t>(seed)).bind(2, utcNow()).run();
+}
+
+std::unique_ptr<Database> openExclusive(const std::string& name) {
+    auto db = std::make_unique<Database>(name, false);
+    // The file is this launch's alone: a second copy of the game finds it held.
+    db->exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    db->exec("BEGIN EXCLUSIVE; COMMIT");
+    return db;
+}
+
+}  // namespace
 
 SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t newSeed) {
     Opened opened;
@@ -101,10 +135,7 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
     const bool existed = fileExists(path);
     std::unique_ptr<Database> db;
     try {
-        db = std::make_unique<Database>(name, false);
-        // The file is this launch's alone: a second copy of the game finds it held.
-        db->exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-        db->exec("BEGIN EXCLUSIVE; COMMIT");
+        db = openExclusive(name);
         const auto id = db->integer("PRAGMA application_id");
         const auto version = db->integer("PRAGMA user_version");
         const bool fresh = id == 0 && version == 0 && db->integer("SELECT count(*) FROM sqlite_schema") == 0;
@@ -120,88 +151,31 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
                           "is, and this launch plays without keeping its season.";
             return opened;
         }
-        const std::string readOnly = "The season in " + name + " is read-only: this launch plays without keeping it.";
-        if (fresh && db->readOnly()) {
-            opened.news = readOnly;
-            return opened;
-        }
-        if (fresh) {
+        const bool readOnly = db->readOnly();
+        if (fresh && !readOnly) {
             db->exec("BEGIN");
-            db->exec(kSchema);
-            db->exec("PRAGMA application_id = " + std::to_string(kApplicationId));
-            db->exec("PRAGMA user_version = " + std::to_string(kVersion));
-            Statement seed(
-                *db, "INSERT INTO season(seed, begun, clean) VALUES (?, strftime('%Y-%m-%dT%H:%M:%SZ', 'now'), 0)");
-            seed.bind(1, static_cast<std::int64_t>(newSeed)).run();
+            makeTables(*db, newSeed);
             db->exec("COMMIT");
-        } else {
+        } else if (!fresh) {
             // A launch that did not end cleanly leaves the file to be checked before it is trusted.
             if (db->integer("SELECT clean FROM season") == 0) {
                 Statement check(*db, "PRAGMA quick_check");
                 if (!check.step() || check.text(0) != "ok") throw SqlError::damagedFile("the season failed its check");
             }
             opened.seed = static_cast<std::uint32_t>(db->integer("SELECT seed FROM season"));
-            Statement events(*db, "SELECT seq, what FROM events ORDER BY seq");
-            Statement show(*db, "SELECT name, korvax, draymor FROM shows WHERE seq = ?");
-            Statement matches(*db, "SELECT slot, winner, loser, finish FROM matches WHERE seq = ? ORDER BY slot");
-            Statement storyline(*db,
-                                "SELECT kind, first, second, started_from, position FROM storylines WHERE seq = ?");
-            while (events.step()) {
-                const auto seq = events.integer(0);
-                const std::string what = events.text(1);
-                SeasonEvent event;
-                if (what == "show") {
-                    event.kind = SeasonEvent::Kind::Show;
-                    show.bind(1, seq);
-                    if (show.step()) {
-                        event.show.showName = show.text(0);
-                        event.show.ratings = {show.real(1), show.real(2)};
-                    }
-                    show.reset();
-                    matches.bind(1, seq);
-                    while (matches.step()) {
-                        const auto slot = matches.integer(0);
-                        if (slot < 1 || slot > card::kMatchCount) continue;
-                        event.show.matches[static_cast<std::size_t>(slot - 1)] = {matches.text(1), matches.text(2),
-                                                                                  matches.text(3)};
-                    }
-                    matches.reset();
-                } else if (what == "offer") {
-                    event.kind = SeasonEvent::Kind::Offer;
-                } else {
-                    storyline.bind(1, seq);
-                    if (storyline.step()) {
-                        event.kind = what == "start" ? SeasonEvent::Kind::Start : SeasonEvent::Kind::End;
-                        event.storyline = storyline::readPicks(storyline.text(0), storyline.text(1), storyline.text(2));
-                        event.from = storyline.text(3) == "proposal" ? StartedFrom::Proposal : StartedFrom::Picks;
-                        event.position = static_cast<int>(storyline.integer(4));
-                    }
-                    storyline.reset();
-                    if (event.kind == SeasonEvent::Kind::Start && !event.storyline) continue;
-                }
-                opened.events.push_back(std::move(event));
-            }
-            if (db->readOnly()) {
-                opened.news = readOnly;
-                return opened;
-            }
-            // A mistake never costs more than one launch's play: the season as it was is kept
-            // before this launch writes to it. Without that copy, this launch writes nothing.
-            try {
-                db->backUpTo(card::pathText(previousSeasonPath(path)));
-            } catch (const SqlError& error) {
-                opened.news = "The season in " + name + " could not be copied to " +
-                              card::pathText(previousSeasonPath(path)) + " (" + error.what() +
-                              "); this launch plays it without keeping what it adds.";
-                return opened;
-            }
-            db->exec("UPDATE season SET clean = 0");
         }
-        opened.file = std::unique_ptr<SeasonFile>(new SeasonFile(std::move(db)));
+        auto file = std::unique_ptr<SeasonFile>(new SeasonFile(std::move(db), path, fresh && !readOnly));
+        if (readOnly) {
+            // Played, not kept: the season is read now, as this launch will never write it.
+            opened.news = "The season in " + name + " is read-only: this launch plays without keeping it.";
+            if (!fresh) opened.events = file->events();
+            return opened;
+        }
+        opened.file = std::move(file);
         return opened;
     } catch (const SqlError& error) {
         db.reset();
-        // Nothing half read is played: the launch starts from an empty season.
+        // Nothing half read is played.
         opened.events.clear();
         opened.seed = newSeed;
         if (error.busy()) {
@@ -215,27 +189,104 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
             return opened;
         }
     }
-    // Damaged: kept beside under another name, and a new season begins in its place.
-    const card::FilePath aside = freeDamagedName(path);
+    return replaceDamaged(path, newSeed, {});
+}
+
+SeasonFile::Opened replaceDamaged(const card::FilePath& path, std::uint32_t seed, std::span<const SeasonEvent> record) {
+    SeasonFile::Opened opened;
+    opened.seed = seed;
+    const std::string name = card::pathText(path);
+    const card::FilePath aside =
+        freeName([&](const std::string& day) { return damagedSeasonPath(path, day); }, today());
     if (!moveAside(path, aside)) {
         opened.news = "The season in " + name +
                       " is damaged and could not be moved aside; this launch plays "
                       "without keeping its season.";
         return opened;
     }
-    Opened fresh = open(path, newSeed);
-    fresh.news = "The season in " + name + " was damaged. It was kept as " + card::pathText(aside) +
-                 ", and a new season begins." + (fresh.news.empty() ? "" : " " + fresh.news);
-    return fresh;
+    const std::string told = "The season in " + name + " was damaged. It was kept as " + card::pathText(aside);
+    try {
+        opened.file = SeasonFile::create(path, seed, record);
+        opened.news = told + (record.empty() ? ", and a new season begins."
+                                             : ", and the season as this launch has it is kept in its place.");
+    } catch (const SqlError& error) {
+        opened.news = told + "; a new season could not be made there (" + error.what() +
+                      "), and this launch plays without keeping its season.";
+    }
+    return opened;
 }
 
-template <class Detail>
-void SeasonFile::record(std::string_view what, Detail detail) {
+std::unique_ptr<SeasonFile> SeasonFile::create(const card::FilePath& path, std::uint32_t seed,
+                                               std::span<const SeasonEvent> record) {
+    if (fileExists(path)) throw SqlError(SQLITE_CANTOPEN, card::pathText(path) + " is in the way");
+    auto db = openExclusive(card::pathText(path));
+    db->exec("BEGIN");
+    makeTables(*db, seed);
+    // The statements need the tables; the transaction stays open until the whole record is in.
+    auto file = std::unique_ptr<SeasonFile>(new SeasonFile(std::move(db), path, true));
+    for (const auto& event : record) file->write(event);
+    file->db_->exec("COMMIT");
+    return file;
+}
+
+std::vector<SeasonEvent> SeasonFile::events() {
+    // Two walks in the record's order: each entry with its details, and every match beside.
+    Statement entries(
+        *db_,
+        "SELECT e.seq, e.at, e.what, s.name, s.korvax, s.draymor, o.storyline, o.pitch, st.kind, st.first,"
+        " st.second, st.started_from, st.position FROM events e LEFT JOIN shows s ON s.seq = e.seq"
+        " LEFT JOIN offers o ON o.seq = e.seq LEFT JOIN storylines st ON st.seq = e.seq ORDER BY e.seq");
+    Statement matches(*db_, "SELECT seq, slot, winner, loser, finish FROM matches ORDER BY seq, slot");
+    bool match = matches.step();
+    std::vector<SeasonEvent> events;
+    while (entries.step()) {
+        const auto seq = entries.integer(0);
+        const std::string what = entries.text(2);
+        SeasonEvent event;
+        event.at = entries.text(1);
+        if (what == "show") {
+            event.kind = SeasonEvent::Kind::Show;
+            event.show.showName = entries.text(3);
+            event.show.ratings = {entries.real(4), entries.real(5)};
+            for (; match && matches.integer(0) <= seq; match = matches.step()) {
+                const auto slot = matches.integer(1);
+                if (matches.integer(0) < seq || slot < 1 || slot > card::kMatchCount) continue;
+                event.show.matches[static_cast<std::size_t>(slot - 1)] = {matches.text(2), matches.text(3),
+                                                                          matches.text(4)};
+            }
+        } else if (what == "offer") {
+            event.kind = SeasonEvent::Kind::Offer;
+            event.offered = entries.text(6);
+            event.pitch = entries.text(7);
+        } else {
+            event.kind = what == "start" ? SeasonEvent::Kind::Start : SeasonEvent::Kind::End;
+            event.storyline = storyline::readPicks(entries.text(8), entries.text(9), entries.text(10));
+            event.from = entries.text(11) == "proposal" ? StartedFrom::Proposal : StartedFrom::Picks;
+            event.position = static_cast<int>(entries.integer(12));
+            if (event.kind == SeasonEvent::Kind::Start && !event.storyline) continue;
+        }
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+void SeasonFile::keep(const SeasonEvent& event) {
+    // A mistake never costs more than one launch's play: the season as it was is kept before
+    // this launch first writes to it. Without that copy, this launch writes nothing.
+    if (!launchBegun_) {
+        const std::string copy = card::pathText(previousSeasonPath(path_));
+        try {
+            db_->backUpTo(copy);
+        } catch (const SqlError& error) {
+            throw SqlError(error.code(), "the season could not first be copied to " + copy + ": " + error.what());
+        }
+        db_->exec("UPDATE season SET clean = 0");
+        launchBegun_ = true;
+    }
     auto& s = *statements_;
     try {
         s.begin.run();
-        s.event.bind(1, what).run();
-        detail(s, db_->lastRow());
+        write(event);
         s.commit.run();
     } catch (const SqlError&) {
         try {
@@ -247,42 +298,37 @@ void SeasonFile::record(std::string_view what, Detail detail) {
     }
 }
 
-void SeasonFile::showRun(const card::ShowRun& show) {
-    record("show", [&](Statements& s, std::int64_t seq) {
+void SeasonFile::write(const SeasonEvent& event) {
+    auto& s = *statements_;
+    s.event.bind(1, event.at).bind(2, kWhat[static_cast<std::size_t>(event.kind)]).run();
+    const std::int64_t seq = db_->lastRow();
+    switch (event.kind) {
+    case SeasonEvent::Kind::Show: {
+        const auto& show = event.show;
         s.show.bind(1, seq).bind(2, show.showName).bind(3, show.ratings.own).bind(4, show.ratings.rival).run();
         for (std::size_t slot = 0; slot < show.matches.size(); ++slot) {
             const auto& m = show.matches[slot];
             s.match.bind(1, seq).bind(2, static_cast<std::int64_t>(slot + 1)).bind(3, m.winner).bind(4, m.loser);
             s.match.bind(5, m.finish).run();
         }
-    });
-}
-
-void SeasonFile::offered(const std::optional<storyline::Proposal>& proposal) {
-    record("offer", [&](Statements& s, std::int64_t seq) {
-        s.offer.bind(1, seq)
-            .bind(2, proposal ? describe(proposal->storyline) : std::string())
-            .bind(3, proposal ? proposal->pitch : std::string())
-            .run();
-    });
-}
-
-void SeasonFile::started(const storyline::Storyline& storyline, StartedFrom from) {
-    record("start", [&](Statements& s, std::int64_t seq) {
+        break;
+    }
+    case SeasonEvent::Kind::Offer: s.offer.bind(1, seq).bind(2, event.offered).bind(3, event.pitch).run(); break;
+    case SeasonEvent::Kind::Start: {
+        const auto& storyline = *event.storyline;
         s.storyline.bind(1, seq)
             .bind(2, storyline::kindName(storyline.kind))
             .bind(3, storyline.first.name())
             .bind(4, storyline.second.name())
-            .bind(5, std::string_view(from == StartedFrom::Proposal ? "proposal" : "picks"))
+            .bind(5, std::string_view(event.from == StartedFrom::Proposal ? "proposal" : "picks"))
             .bind(6, std::int64_t{0})
             .run();
-    });
-}
-
-void SeasonFile::ended(int position) {
-    record("end", [&](Statements& s, std::int64_t seq) {
-        s.storyline.bind(1, seq).bind(6, static_cast<std::int64_t>(position)).run();
-    });
+        break;
+    }
+    case SeasonEvent::Kind::End:
+        s.storyline.bind(1, seq).bind(6, static_cast<std::int64_t>(event.position)).run();
+        break;
+    }
 }
 
 }  // namespace korvax::game

@@ -3,8 +3,8 @@
 // The season file: an SQLite database that keeps everything the player did this season, as it
 // happens, so the next launch continues it. What is kept is the season's own record, in order:
 // every card run (name, matches, both ratings, date and time), every proposal offered, every
-// storyline started (and how) or ended. A launch replays it, which gives the same storylines,
-// proposals and record as one long launch would.
+// storyline started (and how) or ended. The game replays it when it first needs the season,
+// which gives the same storylines, proposals and record as one long launch would.
 
 #include "card/file_path.h"
 #include "card/show_run.h"
@@ -15,22 +15,29 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace korvax::game {
 
 // How a storyline came to be started.
 enum class StartedFrom { Proposal, Picks };
 
-// One entry of the season's record, as the file gives it back, oldest first.
+// One entry of the season's record, oldest first.
 struct SeasonEvent {
     enum class Kind { Show, Offer, Start, End };
     Kind kind = Kind::Show;
+    std::string at;                                 // when, in UTC: "2026-12-13T20:15:00Z"
     card::ShowRun show;                             // Show
+    std::string offered, pitch;                     // Offer: what was proposed, or nothing
     std::optional<storyline::Storyline> storyline;  // Start
     StartedFrom from = StartedFrom::Picks;          // Start
     int position = 0;                               // End
 };
+
+// Now, as the record keeps it.
+std::string utcNow();
 
 class SeasonFile {
 public:
@@ -43,36 +50,49 @@ public:
     struct Opened {
         std::unique_ptr<SeasonFile> file;  // null: this launch keeps nothing
         std::uint32_t seed = 0;            // the season's own proposal seed
-        std::vector<SeasonEvent> events;   // the season so far, to replay
+        std::vector<SeasonEvent> events;   // a season played but not kept: its record, read now
         std::string news;                  // for the player, when something was not as it should be
     };
-    // Opens the season at that path, or starts a new one with that seed. Damaged files are
+    // Opens the season at that path, or starts a new one with that seed. It reads only what
+    // tells whether the file can be trusted; the record waits for events(). Damaged files are
     // moved aside; no file the game did not make in this launch is deleted or overwritten.
     static Opened open(const card::FilePath& path, std::uint32_t newSeed);
+    // A season file made at that path, which must be free, holding that record in one
+    // transaction. Throws sql::SqlError.
+    static std::unique_ptr<SeasonFile> create(const card::FilePath& path, std::uint32_t seed,
+                                              std::span<const SeasonEvent> record);
 
     ~SeasonFile();
 
-    // Each is kept in one transaction before it returns; throws sql::SqlError when it could not be.
-    void showRun(const card::ShowRun& show);
-    void offered(const std::optional<storyline::Proposal>& proposal);
-    void started(const storyline::Storyline& storyline, StartedFrom from);
-    void ended(int position);
+    // The whole record, oldest first, each show with its card. Throws sql::SqlError.
+    std::vector<SeasonEvent> events();
+    // Keeps the entry in one transaction before it returns; throws sql::SqlError when it could
+    // not be. The first of a launch copies the season as it was to season.previous.sqlite first.
+    void keep(const SeasonEvent& event);
 
 private:
-    explicit SeasonFile(std::unique_ptr<sql::Database> db);
+    SeasonFile(std::unique_ptr<sql::Database> db, card::FilePath path, bool madeNow);
     struct Statements;
-    // Keeps one entry of the record, its details written by detail, in one transaction.
-    template <class Detail>
-    void record(std::string_view what, Detail detail);
+    void write(const SeasonEvent& event);
 
     std::unique_ptr<sql::Database> db_;
     std::unique_ptr<Statements> statements_;
+    card::FilePath path_;
+    bool launchBegun_;  // this launch has copied the season and marked it in use
 };
 
+// A damaged season file moved aside (with the day it was found), and a new one in its place
+// holding that record: what the game had of the season when it met the damage, or nothing.
+SeasonFile::Opened replaceDamaged(const card::FilePath& path, std::uint32_t seed, std::span<const SeasonEvent> record);
+
 // The file's names beside the season: the copy kept before the first write of each launch,
-// and where a damaged file is moved (with the day it was found).
+// where a damaged file is moved (with the day it was found), and where a season over is kept
+// (with its first and last nights' days: "2026-12-01-to-2026-12-13").
 card::FilePath previousSeasonPath(const card::FilePath& season);
 card::FilePath damagedSeasonPath(const card::FilePath& season, const std::string& day);
+card::FilePath pastSeasonPath(const card::FilePath& season, const std::string& days);
+// The first free name of those: the name itself, or with "-2", "-3" ... after the days.
+card::FilePath freeName(const std::function<card::FilePath(const std::string&)>& name, const std::string& days);
 
 // Where the season lives for this account, its folder made if need be: on Linux
 // $XDG_DATA_HOME/korvax-zuzizidu/season.sqlite (~/.local/share/... by default), on Windows the

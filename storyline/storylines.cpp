@@ -33,6 +33,10 @@ void keepScore(StorylineLog& log, const Bout& bout) {
 // What a bout tells of the storyline, or nothing: a match between the pair, or one of them
 // coming out in the other's match; in a title pursuit, also the main event of either man.
 std::string chapterOf(const Storyline& s, const Bout& bout, bool mainEvent) {
+    // Most bouts of a night are none of a storyline's business: told apart before any sentence is made.
+    const auto ours = [&](Wrestler w) { return w == s.first || w == s.second; };
+    const bool helperOurs = bout.finish.kind == Finish::Kind::Interference && ours(*bout.finish.wrestler);
+    if (!ours(bout.winner) && !ours(bout.loser) && !helperOurs) return {};
     const bool pursuit = s.kind == StorylineKind::TitlePursuit;
     const std::string winner = nameOf(bout.winner), loser = nameOf(bout.loser);
     const std::string first = nameOf(s.first), second = nameOf(s.second);

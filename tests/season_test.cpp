@@ -2,6 +2,7 @@
 // season as one long launch, and a season file that is not as it should be costs the player
 // nothing but a sentence.
 #include "game/season.h"
+#include "faulty_disk.h"
 #include "small_disk.h"
 #include "support/random_card.h"
 #include "temp_folder.h"
@@ -259,6 +260,117 @@ TEST(SeasonFile, ASecondCopyOfTheGameKeepsNothing) {
     EXPECT_EQ(Season::resume(file.native(), 7, news)->shows().size(), 2u);  // the first copy's two cards
 }
 
+// A new season keeps the old one beside, named by its nights' days, and begins empty, in this
+// launch and the next.
+TEST(SeasonFile, ANewSeasonKeepsTheOldOneBesideAndBeginsEmpty) {
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    std::string news;
+    auto season = Season::resume(file.native(), 7, news);
+    for (int card = 1; card <= 3; ++card) season->showRun(randomCardOf(card));
+    ASSERT_EQ(season->start({storyline::StorylineKind::Feud, storyline::Wrestler::at(0), storyline::Wrestler::at(1)}),
+              "");
+    int changes = 0;
+    season->onChange([&] { ++changes; });
+    const std::string told = season->beginNew();
+    const std::string day = game::utcNow().substr(0, 10);
+    const std::string kept = "season." + day + "-to-" + day + ".sqlite";
+    EXPECT_NE(told.find(kept), std::string::npos) << told;
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(season->shows().empty());
+    EXPECT_TRUE(season->storylines().current().empty());
+    EXPECT_TRUE(season->kept());
+    season->showRun(randomCardOf(4));
+    season.reset();
+    EXPECT_EQ(Season::resume(file.native(), 7, news)->shows().size(), 1u);
+    auto old = Season::resume((folder.path() / kept).native(), 7, news);
+    EXPECT_EQ(old->shows().size(), 3u);
+    EXPECT_EQ(old->storylines().current().size(), 1u);
+}
+
+// ---- A disk that fails in the middle of a season: the card stays in play, the player is told
+// once, and the season kept before it is whole. A file found damaged then is kept aside, and
+// the season as played goes into a new file in its place.
+
+struct DiskFault {
+    const char* name;
+    void (*arm)(fault::FaultyDisk& disk);
+    const char* told;
+    std::size_t keptAfter;  // cards the next launch finds, of the 4 played
+    bool movedAside;
+    friend void PrintTo(const DiskFault& row, std::ostream* os) { *os << row.name; }
+};
+
+const DiskFault kDiskFaults[] = {
+    {"AWriteFails", [](fault::FaultyDisk& d) { d.failWrite(1); }, "This card could not be kept", 3, false},
+    {"ALaterWriteFails", [](fault::FaultyDisk& d) { d.failWrite(3); }, "This card could not be kept", 3, false},
+    {"ASyncFails", [](fault::FaultyDisk& d) { d.failSync(1); }, "This card could not be kept", 3, false},
+    {"TheFileIsFoundDamaged", [](fault::FaultyDisk& d) { d.failWrite(1, SQLITE_CORRUPT); }, "kept in its place", 4,
+     true},
+};
+
+class SeasonDiskFault : public ::testing::TestWithParam<DiskFault> {};
+
+TEST_P(SeasonDiskFault, CostsNoCardKeptBefore) {
+    const auto& row = GetParam();
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    std::vector<std::string> told;
+    {
+        fault::FaultyDisk disk;
+        std::string news;
+        auto season = Season::resume(file.native(), 7, news);
+        season->onKeepFailed([&](const std::string& said) { told.push_back(said); });
+        for (int card = 1; card <= 3; ++card) season->showRun(randomCardOf(card));
+        ASSERT_TRUE(told.empty());
+        row.arm(disk);
+        season->showRun(randomCardOf(4));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(row.told), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(utf8(file)), std::string::npos) << told[0];
+        EXPECT_EQ(season->shows().size(), 4u);  // the card stays in play
+    }
+    std::string news;
+    auto again = Season::resume(file.native(), 7, news);
+    EXPECT_EQ(news, "");
+    EXPECT_EQ(again->shows().size(), row.keptAfter);
+    const auto entries = folderEntries(folder.path());
+    EXPECT_EQ(std::any_of(entries.begin(), entries.end(),
+                          [](const std::string& n) { return n.starts_with("season.damaged-"); }),
+              row.movedAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SeasonDiskFault, ::testing::ValuesIn(kDiskFaults),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A file damaged after the start found it sound is met when the season is first read: kept
+// aside, and a new season begins in its place.
+TEST(SeasonFile, DamageMetWhenTheSeasonIsFirstReadIsToldAndANewSeasonBegins) {
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    {
+        std::string news;
+        auto season = Season::resume(file.native(), 7, news);
+        for (int card = 1; card <= 40; ++card) season->showRun(randomCardOf(card));
+    }
+    std::string news;
+    auto season = Season::resume(file.native(), 7, news);
+    ASSERT_EQ(news, "");
+    std::vector<std::string> told;
+    season->onKeepFailed([&](const std::string& said) { told.push_back(said); });
+    // Every page after the first two scribbled over, as a failing disk might.
+    std::string bytes = readBytes(file);
+    for (std::size_t at = 8192; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7);
+    writeBytes(file, bytes);
+    EXPECT_TRUE(season->shows().empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("was damaged"), std::string::npos) << told[0];
+    EXPECT_TRUE(season->kept());
+    season->showRun(randomCardOf(41));
+    season.reset();
+    EXPECT_EQ(Season::resume(file.native(), 7, news)->shows().size(), 1u);
+}
+
 // The season's folder on a small disk of its own, which can fill up or turn read-only.
 class SeasonOnASmallDisk : public ::testing::Test {
 protected:
@@ -309,11 +421,17 @@ TEST_F(SeasonOnASmallDisk, AFullDiskCostsTheCardNotTheSeason) {
     EXPECT_EQ(told.size(), 1u);
     EXPECT_EQ(season->shows().size(), played + 1);
     season.reset();
-    // The full disk has no room for the copy a launch keeps first: the season is read, and this
-    // launch keeps nothing more.
+    // The full disk has no room for the copy a launch keeps before its first write: the season
+    // is read whole, and the next card is told not kept.
     auto again = Season::resume(file.native(), 7, news);
     EXPECT_EQ(again->shows().size(), played - 1);  // every card kept before the one that failed
-    EXPECT_NE(news.find("could not be copied"), std::string::npos) << news;
+    told.clear();
+    again->onKeepFailed([&](const std::string& said) { told.push_back(said); });
+    again->showRun(randomCardOf(600));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("could not first be copied to"), std::string::npos) << told[0];
+    again.reset();
+    EXPECT_EQ(Season::resume(file.native(), 7, news)->shows().size(), played - 1);
 }
 
 #ifndef _WIN32

@@ -94,7 +94,7 @@ frmStoryline::frmStoryline(game::Season& season)
     window_.button("cmdEndStory").onClick([this] { endStoryline(); });
     // Every card run may add a chapter to a storyline on screen; what the tool last said, and
     // the proposal it last made, are past by then.
-    season.onShowRun([this] {
+    season.onChange([this] {
         status_.setText("");
         showProposal(std::nullopt, "");
         showStorylines();

@@ -31,7 +31,7 @@ public:
 
     WindowSlot<Form2>& cardGenerator() { return cardGenerator_; }
     WindowSlot<frmbusiness>& business() { return business_; }
-    const game::Season& season() const { return *season_; }
+    game::Season& season() { return *season_; }
     // What the player must be told of the season file, if anything.
     const std::string& seasonNews() const { return seasonNews_; }
 
