@@ -16,6 +16,7 @@ struct SilentBoxes final : korvax::toolkit::DialogAnswerer {
 
     void message(const std::string&, const std::string&, korvax::toolkit::BoxIcon) override {}
     std::string input(const std::string&, const std::string&) override { return {}; }
+    bool question(const std::string&, const std::string&) override { return false; }
 
     // Where the results would go: a folder the game never creates, so nothing is written. A
     // name rather than a std::filesystem look-up, which would bring into the Windows memory

@@ -173,6 +173,23 @@ std::vector<std::string> Season::yearLines() {
     return lines;
 }
 
+std::string Season::showLine(std::size_t night) {
+    const card::ShowRun& show = state().shows.at(night - 1);
+    const auto main = storyline::readBout(show.matches.back());
+    return storyline::nightName(night, show.showName) + ": Korvax " + hundredths(show.ratings.own) + ", Draymor " +
+           hundredths(show.ratings.rival) + "; " +
+           (main ? "main event won by " + storyline::nameOf(main->winner) : std::string("no main event"));
+}
+
+std::string Season::ratingsInWords() {
+    const auto& shows = state().shows;
+    if (shows.empty()) return "No show has been run this season.";
+    const Weeks all(shows, 0, shows.size());
+    return "Ratings over " + std::to_string(shows.size()) + (shows.size() == 1 ? " night" : " nights") +
+           ": Korvax ahead on " + std::to_string(all.ahead) + "; averages " + hundredths(all.korvax) + " and " +
+           hundredths(all.draymor);
+}
+
 void Season::tell(const std::string& told) const {
     if (keepFailed_ && !told.empty()) keepFailed_(told);
 }

@@ -62,6 +62,12 @@ public:
     // caught up with the Draymor, averaging ..."), then the year in progress, week by week
     // ("Week 12 of 52: Korvax averages 5.48, Draymor 5.52"). A new year begins after week 52.
     std::vector<std::string> yearLines();
+    // A show as the season lists it: "Night 12, Korvax Rampage: Korvax 5.48, Draymor 5.52; main
+    // event won by Vexen". Nights count from 1.
+    std::string showLine(std::size_t night);
+    // Both ratings over the season, in words: "Ratings over 52 nights: Korvax ahead on 27;
+    // averages 5.49 and 5.51" (Korvax's first).
+    std::string ratingsInWords();
     const storyline::History& history();
     const storyline::Storylines& storylines();
 

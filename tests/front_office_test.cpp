@@ -604,7 +604,7 @@ TEST_F(FrontOffice, EveryFixedTextReadsAsWrittenHere) {
         {&stories, "lblOpponent", "Opponent", ""},
         {&stories, "lblKind", "Storyline", ""},
         {&stories, "cmdStartStory", "Start storyline", "Start a storyline between the two wrestlers"},
-        {&stories, "cmdGenerate", "Generate", "Propose a storyline from the shows run since the game started"},
+        {&stories, "cmdGenerate", "Generate", "Propose a storyline from the shows run this season"},
         {&stories, "cmdStartProposal", "Start this storyline", "Start the proposed storyline"},
         {&stories, "lblCurrent", "Current storylines", ""},
         {&stories, "cmdEndStory", "End storyline", "End the selected storyline"},
@@ -670,4 +670,80 @@ TEST_F(FrontOffice, AWindowIsBuiltAndOpenedOnceThenShownAsItWas) {
     EXPECT_EQ(&slot.show(), &first);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(first.window().printedLines(), Lines{"opened"});
+}
+
+// ---- The season window, from the storyline tools.
+
+class SeasonWindow : public StorylineGenerator {
+protected:
+    korvax::toolkit::Window& season() {
+        drive::click(storylines(), "cmdSeason");
+        return business().storylines().get()->seasonWindow().get()->window();
+    }
+};
+
+// It follows every card as it is run, newest first, with the year and the chart's words, and
+// is played by keyboard: Tab goes round its controls, each named for a screen reader.
+TEST_F(SeasonWindow, FollowsEveryCardNewestFirstAndIsPlayedByKeyboard) {
+    start();
+    auto& w = season();
+    EXPECT_EQ(drive::caption(w), "Korvax Season");
+    EXPECT_EQ(drive::items(w, "lstShows"), Lines{});
+    EXPECT_EQ(drive::items(w, "lstYear"), Lines{"Week 0 of 52: no show run yet this year"});
+    EXPECT_EQ(drive::accessibleDescription(w, "chtRatings"), "No show has been run this season.");
+    runCard({{3, 12, 14}});  // Vexen def JRZ in match 1; no main event
+    runCard({{3, 12, 14}, {3, 12, 14}, {3, 12, 14}, {3, 12, 14}, {3, 12, 14}, {12, 3, 32}});
+    const auto shows = drive::items(w, "lstShows");
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_TRUE(shows[0].starts_with("Night 2: Korvax 5.")) << shows[0];
+    EXPECT_TRUE(shows[0].ends_with("; main event won by JRZ")) << shows[0];
+    EXPECT_TRUE(shows[1].ends_with("; no main event")) << shows[1];
+    EXPECT_TRUE(drive::items(w, "lstYear").at(0).starts_with("Week 2 of 52: Korvax averages 5."));
+    EXPECT_TRUE(drive::accessibleDescription(w, "chtRatings").starts_with("Ratings over 2 nights: Korvax ahead on "));
+
+    w.show();
+    ASSERT_TRUE(drive::waitUntilActive(w));
+    EXPECT_EQ(drive::focused(), "frmSeason/lstYear");
+    Lines order;
+    for (int i = 0; i < 4; ++i) {
+        drive::pressTab();
+        order.push_back(drive::focused());
+    }
+    EXPECT_EQ(order,
+              (Lines{"frmSeason/chtRatings", "frmSeason/lstShows", "frmSeason/cmdNewSeason", "frmSeason/lstYear"}));
+    for (const auto& [control, name] : {std::pair{"lstYear", "The year"},
+                                        {"chtRatings", "Ratings, night by night"},
+                                        {"lstShows", "Shows"},
+                                        {"cmdNewSeason", "New season…"}})
+        EXPECT_EQ(drive::accessibleName(w, control), name);
+}
+
+// A new season asks first: No changes nothing; Yes empties the season, in this window and in
+// the storyline tools, and says so.
+TEST_F(SeasonWindow, ANewSeasonAsksFirstThenBeginsEmpty) {
+    start();
+    runCard({{3, 12, 14}});
+    auto& stories = storylines();
+    drive::pick(stories, "lstWrestler", 3);
+    drive::pick(stories, "lstOpponent", 12);
+    drive::pick(stories, "lstKind", 0);
+    ASSERT_TRUE(drive::click(stories, "cmdStartStory"));
+    auto& w = season();
+
+    dialogs.yesOrNo = {false};
+    ASSERT_TRUE(drive::click(w, "cmdNewSeason"));
+    ASSERT_EQ(dialogs.boxes.back().kind, DialogScript::Box::Question);
+    EXPECT_EQ(
+        dialogs.boxes.back().prompt,
+        "Begin a new season? This season's 1 show and its storylines are kept in a file of their own, and the new "
+        "season begins with none.");
+    EXPECT_EQ(drive::items(w, "lstShows").size(), 1u);
+    EXPECT_EQ(stories.list("lstStories").count(), 1);
+
+    dialogs.yesOrNo = {true};
+    ASSERT_TRUE(drive::click(w, "cmdNewSeason"));
+    EXPECT_EQ(drive::items(w, "lstShows"), Lines{});
+    EXPECT_EQ(drive::text(w, "lblSeasonStatus"), "A new season begins.");
+    EXPECT_EQ(stories.list("lstStories").count(), 0);
+    EXPECT_EQ(title->season().shows().size(), 0u);
 }

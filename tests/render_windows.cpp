@@ -277,3 +277,50 @@ TEST_F(RenderGame, StorylinesAfterTenCards) {
 }
 
 }  // namespace
+
+namespace {
+
+// The season window after sixty cards: the year's verdict and the new year's weeks, both
+// ratings night by night, and every show, newest first.
+TEST_F(RenderGame, SeasonAfterSixtyCards) {
+    start(5);
+    const char* names[] = {"Korvax Rampage", "Night of Champions", "Gravemill Brawl", "Iron Harvest", ""};
+    for (int card = 0; card < 60; ++card) {
+        Matches matches{};
+        for (int n = 0; n < 6; ++n) {
+            const int winner = (card * 7 + n * 3) % 15;
+            matches[static_cast<std::size_t>(n)] = {winner, (winner + 1 + card % 13) % 15, (card + n) % 16};
+        }
+        runCard(matches, names[card % 5]);
+    }
+    auto& stories = storylines();
+    ASSERT_TRUE(drive::click(stories, "cmdSeason"));
+    auto& season = title->business().get()->storylines().get()->seasonWindow().get()->window();
+    ASSERT_TRUE(drive::waitUntilExposed(season));
+    EXPECT_EQ(drive::caption(season), "Korvax Season");
+    captionsFit(season);
+    save(season, "season-after-sixty-cards");
+    const auto shows = drive::items(season, "lstShows");
+    ASSERT_EQ(shows.size(), 60u);
+    EXPECT_TRUE(shows.front().starts_with("Night 60: Korvax 5.")) << shows.front();
+    EXPECT_TRUE(shows.back().starts_with("Night 1, Korvax Rampage: Korvax 5.")) << shows.back();
+    const auto year = drive::items(season, "lstYear");
+    ASSERT_EQ(year.size(), 2u);
+    EXPECT_TRUE(year[0].starts_with("Week 8 of 52: Korvax averages 5.")) << year[0];
+    EXPECT_TRUE(year[1].starts_with("Year 1: Korvax ")) << year[1];
+    EXPECT_TRUE(
+        drive::accessibleDescription(season, "chtRatings").starts_with("Ratings over 60 nights: Korvax ahead on "));
+    // Both lines are drawn in their own colours inside the chart.
+    const auto picture = drive::picture(season);
+    const auto chart = drive::place(season, "chtRatings");
+    const auto drawn = [&](std::uint32_t rgb) {
+        for (int y = chart.top; y < chart.top + chart.height; ++y)
+            for (int x = chart.left; x < chart.left + chart.width; ++x)
+                if (picture.pixels[static_cast<std::size_t>(y * picture.width + x)] == rgb) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn(0x0072b2));
+    EXPECT_TRUE(drawn(0xd55e00));
+}
+
+}  // namespace

@@ -107,6 +107,12 @@ bool hasFocus(const NativeControl& control);
 // active, else when it next is.
 void giveFocus(NativeWindow& window, NativeControl* control);
 
+// ---- Charts.
+
+// The chart's data (detail::chartOf) has changed: it is drawn again from detail::drawChart, and
+// assistive tools are given its description.
+void chartChanged(NativeControl& chart);
+
 // ---- The printed lines' control.
 
 // Gives it the focus, the caret at its start: now, or when the window is next active.
@@ -119,5 +125,6 @@ void showPrintedRows(NativeWindow& window);
 
 void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon icon);
 std::string showInputBox(const std::string& prompt, const std::string& title, int limit);
+bool showQuestionBox(const std::string& prompt, const std::string& title);
 
 }  // namespace korvax::toolkit::backend

@@ -141,6 +141,13 @@ void tabPressed(WindowCore& core, const NativeControl* from, bool back) {
     if (NativeControl* next = core.controls.tabStop(from, back)) backend::giveFocus(core.window.native(), next);
 }
 
+const ChartData& chartOf(const NativeControl& chart) {
+    static const ChartData none;
+    const auto& charts = backend::coreOf(chart).charts;
+    const auto found = charts.find(&chart);
+    return found != charts.end() ? found->second : none;
+}
+
 void frameClosed(WindowCore& core) {
     // A hidden window keeps everything; nothing is destroyed. It hides as the program hides it,
     // leaving the focus to the window used before.
@@ -204,6 +211,7 @@ TextBox Window::textBox(std::string_view name) { return TextBox(core_->controls.
 MenuItem Window::menuItem(std::string_view name) {
     return MenuItem(core_->controls.control(name, ControlKind::MenuItem));
 }
+Chart Window::chart(std::string_view name) { return Chart(core_->controls.control(name, ControlKind::Chart)); }
 
 void Window::printLine(std::string_view text) { core_->printed.printLine(text); }
 void Window::clearPrintedLines() { core_->printed.clear(); }
@@ -221,6 +229,13 @@ bool List::visible() const { return backend::isShown(*control_); }
 void Label::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 void TextBox::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
 bool TextBox::visible() const { return backend::isShown(*control_); }
+void Chart::setVisible(bool visible) { detail::setControlVisible(*control_, visible); }
+
+void Chart::show(ChartData data) {
+    backend::coreOf(*control_).charts[control_] = std::move(data);
+    backend::chartChanged(*control_);
+}
+
 void Button::focus() { backend::giveFocus(backend::coreOf(*control_).window.native(), control_); }
 
 }  // namespace korvax::toolkit

@@ -21,7 +21,7 @@ namespace korvax::toolkit {
 
 // A window's printed lines, which every window has, are no row of its table; nor is a menu item,
 // which its menu lists.
-enum class ControlKind { Button, Label, TextBox, List, MenuItem, PrintedLines };
+enum class ControlKind { Button, Label, TextBox, List, MenuItem, PrintedLines, Chart };
 
 // The name of a window's printed lines, for its tab order: where they stand in it while they
 // are shown. A read-only text that a screen reader reads as a document; Space and Enter in it
@@ -32,6 +32,26 @@ struct Colour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
+};
+
+// A line of a chart: what it is called, the colour it is drawn in, and its values in order, one
+// a step along the horizontal axis.
+struct ChartLine {
+    std::string label;
+    Colour colour;
+    std::vector<double> values;
+};
+
+// What a chart shows: its lines over a range of values, and the same in words for assistive
+// tools. The lines are drawn over a grid of round marks in the range, each labelled beside
+// its last value and in a legend, so no line is told by its colour alone.
+struct ChartData {
+    std::vector<ChartLine> lines;
+    double low = 0;
+    double high = 10;
+    std::string stepName;  // what a step along the axis is: "Night" marks "Night 1" ... "Night 52"
+    std::string description;
+    std::string empty;  // said in the chart while its lines have no value
 };
 
 // A font of regular weight, upright, neither underlined nor struck out.
@@ -172,6 +192,18 @@ private:
     backend::NativeControl* control_;
 };
 
+// A chart of lines, drawn by the backend from the description the shared half makes of it
+// (toolkit/chart.h). It takes the focus, and assistive tools read its description.
+class Chart {
+public:
+    explicit Chart(backend::NativeControl& control) : control_(&control) {}
+    void show(ChartData data);
+    void setVisible(bool visible);
+
+private:
+    backend::NativeControl* control_;
+};
+
 class MenuItem {
 public:
     explicit MenuItem(backend::NativeControl& control) : control_(&control) {}
@@ -206,6 +238,7 @@ public:
     Label label(std::string_view name);
     TextBox textBox(std::string_view name);
     MenuItem menuItem(std::string_view name);
+    Chart chart(std::string_view name);
 
     // Prints the text on the next line, top to bottom from the client area's top-left corner;
     // an empty text advances by one empty line.

@@ -10,6 +10,7 @@
 #include "toolkit/printed_lines.h"
 #include "toolkit/window.h"
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,7 +76,12 @@ struct WindowCore {
     FrameClose frameClose;
     // The printed lines take the focus when they next show.
     bool focusWhenPrinted = false;
+    // What each chart of the window shows now.
+    std::map<const NativeControl*, ChartData> charts;
 };
+
+// What the chart shows now (nothing yet: an empty chart).
+const ChartData& chartOf(const NativeControl& chart);
 
 // A window is built from its table in the same steps on every backend: the printed lines'
 // control, each row's control in table order, the labels' relations, each menu's items, the

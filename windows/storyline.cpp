@@ -29,7 +29,7 @@ constexpr toolkit::ControlSpec kControls[] = {
     {.name = "cmdGenerate",
      .kind = ControlKind::Button,
      .caption = "Generate",
-     .tooltip = "Propose a storyline from the shows run since the game started",
+     .tooltip = "Propose a storyline from the shows run this season",
      .place = {240, 3120, 2415, 495}},
     {.name = "cmdStartProposal",
      .kind = ControlKind::Button,
@@ -37,6 +37,11 @@ constexpr toolkit::ControlSpec kControls[] = {
      .tooltip = "Start the proposed storyline",
      .place = {2880, 3120, 2415, 495},
      .visible = false},
+    {.name = "cmdSeason",
+     .kind = ControlKind::Button,
+     .caption = "Season",
+     .tooltip = "The year, the ratings night by night, and every show of the season",
+     .place = {5520, 3120, 2355, 495}},
     // Five lines: a pitch tells the night, the record and the last act before it.
     {.name = "lblProposal",
      .kind = ControlKind::Label,
@@ -67,9 +72,9 @@ constexpr toolkit::ControlSpec kControls[] = {
      .place = {240, 8520, 7635, 1800},
      .accessibleName = "Finished storylines"},
 };
-constexpr std::string_view kTabOrder[] = {"lstWrestler",   "lstOpponent", "lstKind",
-                                          "cmdStartStory", "cmdGenerate", "cmdStartProposal",
-                                          "lstStories",    "cmdEndStory", "lstFinished"};
+constexpr std::string_view kTabOrder[] = {"lstWrestler", "lstOpponent",      "lstKind",   "cmdStartStory",
+                                          "cmdGenerate", "cmdStartProposal", "cmdSeason", "lstStories",
+                                          "cmdEndStory", "lstFinished"};
 constexpr toolkit::WindowSpec kSpec{
     "frmStoryline", "Storyline Generator", {1005, 1200, 8115, 10560}, kControls, kTabOrder};
 
@@ -87,11 +92,13 @@ frmStoryline::frmStoryline(game::Season& season)
       finished_(window_.list("lstFinished")),
       status_(window_.label("lblStoryStatus")),
       proposalText_(window_.label("lblProposal")),
-      startProposal_(window_.button("cmdStartProposal")) {
+      startProposal_(window_.button("cmdStartProposal")),
+      seasonWindow_([&season] { return std::make_unique<frmSeason>(season); }) {
     window_.button("cmdStartStory").onClick([this] { startStoryline(); });
     window_.button("cmdGenerate").onClick([this] { generate(); });
     startProposal_.onClick([this] { startProposal(); });
     window_.button("cmdEndStory").onClick([this] { endStoryline(); });
+    window_.button("cmdSeason").onClick([this] { seasonWindow_.show(); });
     // Every card run may add a chapter to a storyline on screen; what the tool last said, and
     // the proposal it last made, are past by then.
     season.onChange([this] {

@@ -2,6 +2,8 @@
 
 #include "game/season.h"
 #include "toolkit/window.h"
+#include "windows/season.h"
+#include "windows/window_slot.h"
 
 #include <optional>
 #include <vector>
@@ -19,6 +21,7 @@ public:
 
     void opening();
     toolkit::Window& window() { return window_; }
+    WindowSlot<frmSeason>& seasonWindow() { return seasonWindow_; }
     // Lists the current storylines again, each followed by its chapters.
     void showStorylines();
 
@@ -37,6 +40,7 @@ private:
     toolkit::List wrestlers_, opponents_, kinds_, current_, finished_;
     toolkit::Label status_, proposalText_;
     toolkit::Button startProposal_;
+    WindowSlot<frmSeason> seasonWindow_;
 };
 
 }  // namespace korvax::windows

@@ -11,7 +11,7 @@
 class DialogScript final : public korvax::toolkit::DialogAnswerer {
 public:
     struct Box {
-        enum Kind { Message, Input } kind;
+        enum Kind { Message, Input, Question } kind;
         std::string prompt;
         std::string title;
         korvax::toolkit::BoxIcon icon = korvax::toolkit::BoxIcon::None;
@@ -35,7 +35,17 @@ public:
         return answer;
     }
 
+    bool question(const std::string& prompt, const std::string& title) override {
+        boxes.push_back({Box::Question, prompt, title});
+        if (onBox) onBox();
+        if (yesOrNo.empty()) return false;
+        const bool answer = yesOrNo.front();
+        yesOrNo.pop_front();
+        return answer;
+    }
+
     std::vector<Box> boxes;
     std::deque<std::string> answers;  // what the input boxes are answered with
+    std::deque<bool> yesOrNo;         // what the questions are answered with; No once none is left
     std::function<void()> onBox;      // runs while a box is "open"
 };

@@ -19,6 +19,7 @@ public:
 
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
     if (auto* label = dynamic_cast<AnnouncedLabel*>(object)) return new AnnouncementAccessible(label);
+    if (auto* chart = dynamic_cast<ChartView*>(object)) return new QAccessibleWidget(chart, QAccessible::Chart);
     // A game window is a frame, as a main window or dialog would be, not a plain widget.
     if (auto* frame = dynamic_cast<Frame*>(object)) return new QAccessibleWidget(frame, QAccessible::Window);
     return nullptr;

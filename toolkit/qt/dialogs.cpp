@@ -15,6 +15,15 @@ void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon
     box.exec();
 }
 
+bool showQuestionBox(const std::string& prompt, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qtText(title), qtText(prompt), QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("questionBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string showInputBox(const std::string& prompt, const std::string& title, int limit) {
     QInputDialog box;
     box.setObjectName(QStringLiteral("inputBox"));

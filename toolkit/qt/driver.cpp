@@ -108,6 +108,11 @@ std::string accessibleName(Window& window, std::string_view name) {
     return told != nullptr ? utf8(told->text(QAccessible::Name)) : std::string();
 }
 
+std::string accessibleDescription(Window& window, std::string_view name) {
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&widget(window, name));
+    return told != nullptr ? utf8(told->text(QAccessible::Description)) : std::string();
+}
+
 std::string spokenLines(Window& window) {
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&window.native().client().printedLines());
     if (told == nullptr || told->textInterface() == nullptr || told->state().invisible) return {};

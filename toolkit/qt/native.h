@@ -52,6 +52,19 @@ public:
     void announce(const QString& text);
 };
 
+// A chart: drawn with QPainter from the shared half's drawing of its data; it takes the focus,
+// and assistive tools read it as a chart with a description.
+class ChartView final : public QWidget {
+public:
+    explicit ChartView(QWidget* parent);
+    void dataChanged();
+
+    const NativeControl* control = nullptr;  // whose data it shows
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Tells Qt's accessibility how to present the backend's own widgets; once, at start-up.
 void installAccessibility();
 

@@ -138,6 +138,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget& parent) {
         return label;
     }
     case ControlKind::TextBox: return makeTextBox(caption, spec.maxLength, parent);
+    case ControlKind::Chart: return new ChartView(&parent);
     case ControlKind::MenuItem:
     case ControlKind::PrintedLines: break;  // made with the menu, and with the window
     case ControlKind::List: {
@@ -342,6 +343,7 @@ NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const s
     widget->setVisible(row.visible && !(row.announces && row.caption.empty()));
     NativeControl& control = window.adopt();
     control.widget = widget;
+    if (auto* chart = dynamic_cast<ChartView*>(widget)) chart->control = &control;
     return control;
 }
 

@@ -37,8 +37,9 @@ std::vector<std::string> items(Window& window, std::string_view list);
 std::vector<std::string> visibleControls(Window& window);
 std::string caption(Window& window);
 std::string tooltip(Window& window, std::string_view control);
-// What assistive tools call the control.
+// What assistive tools call the control, and how they describe it.
 std::string accessibleName(Window& window, std::string_view control);
+std::string accessibleDescription(Window& window, std::string_view control);
 // What assistive tools read of the window's printed lines: the lines, one a line; empty when
 // none are printed.
 std::string spokenLines(Window& window);

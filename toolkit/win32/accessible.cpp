@@ -103,7 +103,9 @@ public:
         return standard_->get_accChild(child, out);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
-        return standard_->get_accDescription(child, out);
+        if (!self(child) || !look_.description) return standard_->get_accDescription(child, out);
+        *out = bstr(look_.description());
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override {
         return standard_->get_accHelp(child, out);

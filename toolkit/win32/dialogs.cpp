@@ -107,6 +107,12 @@ void showMessageBox(const std::string& prompt, const std::string& title, BoxIcon
     MessageBoxW(owner(), toWide(prompt).c_str(), toWide(title).c_str(), type);
 }
 
+bool showQuestionBox(const std::string& prompt, const std::string& title) {
+    const UINT type =
+        MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION | MB_SETFOREGROUND | (owner() == nullptr ? MB_TASKMODAL : 0u);
+    return MessageBoxW(owner(), toWide(prompt).c_str(), toWide(title).c_str(), type) == IDYES;
+}
+
 std::string showInputBox(const std::string& prompt, const std::string& title, int limit) {
     useCommonControls();
     // Dialog units: the prompt above an answer box as wide as the box, OK and Cancel beside.

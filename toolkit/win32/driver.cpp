@@ -180,7 +180,9 @@ std::string tooltip(Window& window, std::string_view name) {
 namespace {
 
 // What Active Accessibility says of a window's client object: its name, or its value.
-std::string told(HWND hwnd, bool value) {
+enum class Told { Name, Value, Description };
+
+std::string told(HWND hwnd, Told what) {
     const auto& library = backend::accessibilityLibrary();
     IAccessible* object = nullptr;
     if (!library.complete() ||
@@ -191,7 +193,9 @@ std::string told(HWND hwnd, bool value) {
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
-    const HRESULT result = value ? object->get_accValue(self, &text) : object->get_accName(self, &text);
+    const HRESULT result = what == Told::Value         ? object->get_accValue(self, &text)
+                           : what == Told::Description ? object->get_accDescription(self, &text)
+                                                       : object->get_accName(self, &text);
     object->Release();
     std::string said =
         SUCCEEDED(result) && text != nullptr ? toUtf8(std::wstring_view(text, library.stringLength(text))) : "";
@@ -201,12 +205,15 @@ std::string told(HWND hwnd, bool value) {
 
 }  // namespace
 
-std::string accessibleName(Window& window, std::string_view name) { return told(hwndOf(window, name), false); }
+std::string accessibleName(Window& window, std::string_view name) { return told(hwndOf(window, name), Told::Name); }
+std::string accessibleDescription(Window& window, std::string_view name) {
+    return told(hwndOf(window, name), Told::Description);
+}
 
 std::string spokenLines(Window& window) {
     HWND printed = window.native().printedLines();
     if (!IsWindowVisible(printed)) return {};
-    std::string lines = told(printed, true);
+    std::string lines = told(printed, Told::Value);
     std::erase(lines, '\r');
     return lines;
 }

@@ -146,6 +146,7 @@ private:
 struct AccessibleLook {
     std::function<std::wstring()> name = {};
     std::function<std::wstring()> value = {};
+    std::function<std::wstring()> description = {};
     LONG role = 0;
     LONG state = 0;  // added to the system's
 };
@@ -160,6 +161,10 @@ TTTOOLINFOW toolOf(HWND window, UINT_PTR id);
 // Tells screen readers that the label's text has changed and is to be said at once: a live
 // region, as UI Automation calls it (Narrator and NVDA read one through the label's object).
 void announce(NativeControl& label);
+
+// The window class of the game's charts, registered once; painted from the shared half's
+// drawing of the chart's data with GDI's Polyline and TextOut.
+const wchar_t* chartClass();
 
 // Gives a control of the window the focus now, or when the window is next active.
 void focusOrRemember(NativeWindow& window, HWND control);

@@ -142,6 +142,7 @@ DWORD styleOf(const ControlSpec& spec) {
     case ControlKind::Button: return style | WS_TABSTOP | BS_PUSHBUTTON;
     case ControlKind::Label: return style | SS_NOPREFIX | (spec.wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
     case ControlKind::TextBox: return style | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
+    case ControlKind::Chart: return style | WS_TABSTOP;
     case ControlKind::List:
         // No sorting, one pick, the given height exactly, a scroll bar for long items.
         return style | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
@@ -158,6 +159,7 @@ const wchar_t* classOf(ControlKind kind) {
     case ControlKind::TextBox: return L"EDIT";
     case ControlKind::List: return L"LISTBOX";
     case ControlKind::PrintedLines: return L"EDIT";
+    case ControlKind::Chart: return chartClass();
     case ControlKind::MenuItem: break;
     }
     return L"STATIC";
@@ -277,6 +279,8 @@ NativeControl& makeControl(NativeWindow& window, const ControlSpec& row, const s
                         place.width, place.height, window.hwnd,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleW(nullptr), nullptr);
     if (control.hwnd == nullptr) throw std::runtime_error("control " + std::string(row.name) + " could not be created");
+    if (row.kind == ControlKind::Chart)
+        SetWindowLongPtrW(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     if (row.kind == ControlKind::TextBox) {
         SendMessageW(control.hwnd, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
         SetWindowLongPtrW(control.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
