@@ -3,9 +3,13 @@
 // would: ten cards booked and run, each closed with "Back to title screen"; the business window,
 // a meeting held and ended, the storyline tools; then File > Exit. "crowded" plays the same but
 // closes nothing, so every window is on screen together at the end. Each step lets the windows
-// paint, as they would in front of a player.
+// paint, as they would in front of a player. "windows" opens the business window, then times
+// the opening of the storyline tools and of the season window (the season is read at the first),
+// and prints each: "opened NAME MILLISECONDS". The season is the player's own, where the game
+// keeps it (XDG_DATA_HOME).
 #include "card/rating_source.h"
 #include "card/results_file.h"
+#include "game/season_file.h"
 #include "startup_probe.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/native.h"
@@ -56,16 +60,35 @@ void playSession(korvax::windows::Form1& title, bool closeWhenDone) {
     widgets(title.window()).findChild<QAction*>(QStringLiteral("Exit"))->trigger();  // the farewell box is answered too
 }
 
+// Clicks the button and prints how long until the window it opens has been shown and painted.
+void timeOpening(korvax::toolkit::Window& from, std::string_view button, const char* name) {
+    const auto start = std::chrono::steady_clock::now();
+    click(from, button);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::printf("opened %s %.1f\n", name, took.count());
+}
+
+void openWindows(korvax::windows::Form1& title) {
+    click(title.window(), "cmdBusiness");
+    auto& business = *title.business().get();
+    timeOpening(business.window(), "cmdStoryline", "storylines");
+    timeOpening(business.storylines().get()->window(), "cmdSeason", "season");
+    widgets(title.window()).findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const bool session = argc > 1 && std::strcmp(argv[1], "session") == 0;
     const bool crowded = argc > 1 && std::strcmp(argv[1], "crowded") == 0;
+    const bool windows = argc > 1 && std::strcmp(argv[1], "windows") == 0;
     korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
     StartupProbe probe(QStringLiteral("Korvax Zuzizidu"));
     std::unique_ptr<korvax::windows::Form1> title;
     if (session || crowded) probe.onLastWindow = [&title, session] { playSession(*title, session); };
-    title = korvax::windows::startUp({korvax::card::defaultResultsPath(), korvax::card::programRatingSource()});
+    if (windows) probe.onLastWindow = [&title] { openWindows(*title); };
+    title = korvax::windows::startUp({korvax::card::defaultResultsPath(), korvax::card::programRatingSource(), 1,
+                                      korvax::game::defaultSeasonPath()});
     const int status = program.run();
     probe.print();
     return status;

@@ -1,6 +1,7 @@
 // Makes a season file of N random cards, as a player mashing the lists would book them, with a
-// Generate click and a storyline started now and then, for measuring the game with a long
-// season (bench/season_bench, or the game itself started with XDG_DATA_HOME pointing there).
+// Generate click every other card and a proposal started every sixth; like a promoter, it runs
+// six storylines at most, ending the oldest for a new one. For measuring the game with a long
+// season (bench/startup.sh, or the game itself started with XDG_DATA_HOME pointing there).
 //
 //   make_season N FILE
 #include "game/season.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
             if (const auto proposal = season->propose(); proposal && card % 6 == 0)
                 (void)season->start(proposal->storyline, korvax::game::StartedFrom::Proposal);
         }
-        if (card % 15 == 0 && !season->storylines().current().empty()) (void)season->end(0);
+        if (season->storylines().current().size() > 6) (void)season->end(0);
     }
     std::printf("make_season: %d cards kept in %s\n", cards, argv[2]);
     return 0;

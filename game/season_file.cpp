@@ -239,6 +239,7 @@ std::vector<SeasonEvent> SeasonFile::events() {
     Statement matches(*db_, "SELECT seq, slot, winner, loser, finish FROM matches ORDER BY seq, slot");
     bool match = matches.step();
     std::vector<SeasonEvent> events;
+    events.reserve(static_cast<std::size_t>(db_->integer("SELECT count(*) FROM events")));
     while (entries.step()) {
         const auto seq = entries.integer(0);
         const std::string what = entries.text(2);

@@ -66,15 +66,12 @@ std::string chapterOf(const Storyline& s, const Bout& bout, bool mainEvent) {
 
 }  // namespace
 
-bool Storylines::hasPair(Wrestler a, Wrestler b) const {
-    return std::any_of(current_.begin(), current_.end(),
-                       [&](const StorylineLog& log) { return log.storyline.samePair(a, b); });
-}
+bool Storylines::hasPair(Wrestler a, Wrestler b) const { return a != b && paired_[History::pairIndex(a, b)]; }
 
 bool Storylines::resting(Wrestler a, Wrestler b, std::size_t nightsRun) const {
-    return std::any_of(finished_.begin(), finished_.end(), [&](const StorylineLog& log) {
-        return log.storyline.samePair(a, b) && nightsRun < *log.endedAfter + kRestingShows;
-    });
+    if (a == b) return false;
+    const auto& ended = lastEnded_[History::pairIndex(a, b)];
+    return ended && nightsRun < *ended + kRestingShows;
 }
 
 std::string Storylines::refusal(const Storyline& wanted, const History& history) const {
@@ -94,6 +91,7 @@ std::string Storylines::refusal(const Storyline& wanted, const History& history)
 std::string Storylines::start(const Storyline& wanted, const History& history) {
     if (std::string refused = refusal(wanted, history); !refused.empty()) return refused;
     current_.push_back(StorylineLog{wanted, std::nullopt, {}, {}, 0, {}});
+    paired_[History::pairIndex(wanted.first, wanted.second)] = true;
     return {};
 }
 
@@ -101,6 +99,9 @@ std::string Storylines::end(int position, const History& history) {
     if (position < 0 || position >= static_cast<int>(current_.size())) return "Pick a storyline to end.";
     auto ended = current_.begin() + position;
     ended->endedAfter = history.nights();
+    const std::size_t pair = History::pairIndex(ended->storyline.first, ended->storyline.second);
+    paired_[pair] = false;
+    lastEnded_[pair] = history.nights();
     finished_.push_back(std::move(*ended));
     current_.erase(ended);
     return {};

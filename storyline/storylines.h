@@ -53,6 +53,11 @@ public:
 private:
     std::vector<StorylineLog> current_;
     std::vector<StorylineLog> finished_;
+    // For each pair, as History::pairIndex orders them: whether it has a current storyline, and
+    // the nights run when its last one ended. The generator asks these of every pair it weighs,
+    // however long the season.
+    std::array<bool, History::kPairs> paired_{};
+    std::array<std::optional<std::size_t>, History::kPairs> lastEnded_{};
 };
 
 // The storyline's line in a list: "Feud: Vexen vs JRZ (Vexen leads 2–1)", with "; hot: book the
