@@ -67,6 +67,39 @@ measure_in_process() {
 
 measure_in_process offscreen
 
+# A long season: the start with a season of 10,000 cards beside the start with none (a new
+# season file is made then), the first windows to read it, and the memory it takes.
+measure_season() {
+    local platform=$1 none=() long=() stories=() season=() rss=() out i
+    local empty="$home/no-season" full="$home/long-season"
+    mkdir -p "$full/korvax-zuzizidu"
+    [ -f "$full/korvax-zuzizidu/season.sqlite" ] ||
+        "$build/bench/make_season" 10000 "$full/korvax-zuzizidu/season.sqlite" >/dev/null
+    for i in $(seq "$runs"); do
+        rm -rf "$empty"
+        start=$(date +%s%N)
+        out=$(HOME="$home" XDG_DATA_HOME="$empty" QT_QPA_PLATFORM=$platform "$probe" 2>/dev/null)
+        none+=("$(ms "$start" "$(shown "$out" 'Korvax Zuzizidu')")")
+        start=$(date +%s%N)
+        out=$(HOME="$home" XDG_DATA_HOME="$full" QT_QPA_PLATFORM=$platform "$probe" 2>/dev/null)
+        long+=("$(ms "$start" "$(shown "$out" 'Korvax Zuzizidu')")")
+        out=$(HOME="$home" XDG_DATA_HOME="$full" QT_QPA_PLATFORM=$platform "$probe" windows 2>/dev/null)
+        stories+=("$(awk '$1 == "opened" && $2 == "storylines" { print $3 }' <<<"$out")")
+        season+=("$(awk '$1 == "opened" && $2 == "season" { print $3 }' <<<"$out")")
+        rss+=("$(awk '$1 == "peak_rss_kib" { print $2 }' <<<"$out")")
+    done
+    local n l
+    n=$(printf '%s\n' "${none[@]}" | median); l=$(printf '%s\n' "${long[@]}" | median)
+    row "[$platform] launch to title window, no season file yet" "$n" ms ""
+    row "[$platform] launch to title window, a season of 10,000 cards" "$l" ms ""
+    row "[$platform] start-up ratio, 10,000 cards/none" "$(ratio "$l" "$n")" "" "<= 1.10"
+    row "[$platform] opening the storyline window at 10,000 cards (reads the season)" \
+        "$(printf '%s\n' "${stories[@]}" | median)" ms "< 100"
+    row "[$platform] then opening the season window at 10,000 cards" "$(printf '%s\n' "${season[@]}" | median)" ms "< 100"
+    row "[$platform] peak memory, both windows open at 10,000 cards" "$(mib "$(printf '%s\n' "${rss[@]}" | median)")" MiB ""
+}
+measure_season offscreen
+
 # Instructions from launch to the greeting box's modal loop: a count, steady on a busy machine.
 if command -v valgrind >/dev/null; then
     instructions() {

@@ -69,3 +69,11 @@ row "[wine] peak working set ratio, game/bare with a themed button and text" "$(
 
 # Huge pastes into the Win32 text box, through the test driver.
 wine "$build/bench/paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^/[wine] /'
+
+# A season of 10,000 cards: a start, the first need of it, and a card's save, in the .exe's own
+# SQLite under Wine. The start reads nothing of the season, so the launch's time is the same.
+season=$(mktemp -d)
+wine "$build/bench/make_season.exe" 10000 "$(winepath -w "$season/season.sqlite")" >/dev/null 2>&1
+wine "$build/bench/season_times.exe" "$(winepath -w "$season/season.sqlite")" 2>/dev/null | tr -d '\r' |
+    awk -F '\t' 'NF == 3 { printf "[wine] %s, 10,000 cards\t%s\t%s\t\n", $1, $2, $3 }'
+rm -rf "$season"

@@ -120,7 +120,10 @@ void makeTables(Database& db, std::uint32_t seed) {
 std::unique_ptr<Database> openExclusive(const std::string& name) {
     auto db = std::make_unique<Database>(name, false);
     // The file is this launch's alone: a second copy of the game finds it held.
-    db->exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // A season is written a card at a time and read once, front to back: a small page cache does.
+    db->exec(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA cache_size = "
+        "-512");
     db->exec("BEGIN EXCLUSIVE; COMMIT");
     return db;
 }
