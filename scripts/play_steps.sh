@@ -110,6 +110,12 @@ start_proposed_storyline() {
     click_control "$stories" frmStoryline cmdStartProposal
 }
 
+# From the storyline generator STORIES, the season window: sets season.
+open_season() {
+    click_control "$1" frmStoryline cmdSeason
+    season=$(window 'Korvax Season')
+}
+
 # File > Exit from the title window by its keys; the farewell is answered and the game must
 # end with status 0. Screenshots NAME-farewell.
 leave_game() {

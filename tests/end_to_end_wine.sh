@@ -4,7 +4,8 @@
 # in the prefix's C:\Tendrel\korvax\shows.txt byte for byte, Back, the business window, a
 # meeting, the storyline generator, File > Exit, the farewell and exit status 0; the season kept
 # in the prefix's Saved Games. Then the same with the Tendrel\korvax folder missing: the warning,
-# the report still on screen, nothing made, and the season going on from the first start.
+# the report still on screen, nothing made, and the season going on from the first start; a
+# third start adds a card and opens the season window.
 # Expects DISPLAY, WINEPREFIX and a running wineserver (see scripts/windows-test.sh).
 # Usage: end_to_end_wine.sh BUILD_DIR
 set -euo pipefail
@@ -62,7 +63,7 @@ exit_game() {
     # The other windows are closed through their frames' close boxes (Alt+F4), which hides
     # them; the title window is in front again.
     local other
-    for other in 'Storyline Generator' 'Korvax Business' 'Korvax Card Generator'; do
+    for other in 'Korvax Season' 'Storyline Generator' 'Korvax Business' 'Korvax Card Generator'; do
         local id
         id=$(xdotool search --onlyvisible --name "^$other\$" 2>/dev/null | head -n 1) || true
         [ -n "$id" ] || continue
@@ -115,6 +116,22 @@ say "with C:\\Tendrel\\korvax missing: the warning, the report kept, nothing cre
 [ "$(kept 'SELECT count(*) FROM shows')" = 2 ] && [ "$(kept 'SELECT count(*) FROM storylines')" = 1 ] ||
     fail "the second start did not go on with the season of the first"
 say "the second start went on with the season: two cards, the storyline of the first"
+
+# ---- A third start: one more card, then the season window holds all three, and the storyline
+# has its chapters.
+mkdir -p "$drive_c/Tendrel/korvax"
+start_game season
+run_one_card season
+back_to_title "$generator"
+open_business "$title"
+click_control "$business" frmbusiness cmdStoryline
+stories=$(window 'Storyline Generator')
+shot season-storylines "$stories"
+open_season "$stories"
+shot season-window "$season"
+exit_game season
+[ "$(kept 'SELECT count(*) FROM shows')" = 3 ] || fail "the third start did not keep its card with the first two"
+say "the third start went on with the season: three cards, shown in the season window"
 
 # ---- The keyboard alone: Tab, arrows, Space, Return, Alt and Alt+F4, from greeting to
 # farewell. A key after Run Card or Back runs nothing again.

@@ -11,6 +11,7 @@
 
 #include "windows/business.h"
 #include "windows/card_generator.h"
+#include "windows/season.h"
 #include "windows/storyline.h"
 #include "windows/title.h"
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
     }
     using namespace korvax::windows;
     for (const auto* table :
-         {&Form1::table(), &Form2::table(), &frmbusiness::table(), &frmMeeting::table(), &frmStoryline::table()}) {
+         {&Form1::table(), &Form2::table(), &frmbusiness::table(), &frmMeeting::table(), &frmStoryline::table(),
+          &frmSeason::table()}) {
         print(table->name, "-", table->clientArea, dpi);
         for (const auto& control : table->controls) print(table->name, control.name, control.place, dpi);
     }
