@@ -244,6 +244,23 @@ def play(speech):
     started = speech.wait_for("Storyline started: Feud: Tavrik Brannoch vs Olem Pellard.")
     say(f"heard the refusal, the proposal and the start: {refusal} / {pitch} / {started}")
 
+    # The season window: the year, the chart in words, and the shows, each as the focus comes.
+    # The proposal's button went with the proposal, handing the focus on to Season.
+    expect_focus(stories, "Season")
+    speech.wait_for("Season push button")
+    keys(stories, "space")
+    season = "Korvax Season"
+    expect_focus(season, "The year")
+    speech.wait_for("List with 1 item")
+    keys(season, "Down")
+    year = speech.wait_for("Week 1 of 52: Korvax averages")
+    tab_to(season, "Ratings, night by night")
+    chart = speech.wait_for("Ratings over 1 night: Korvax ahead on")
+    tab_to(season, "Shows")
+    keys(season, "Down")
+    show = speech.wait_for("Night 1, Korvax Rampage: Korvax")
+    say(f"heard the season window: {year} / {chart} / {show}")
+
     # Back to the title window (a player would Alt+Tab; the window manager is asked instead, as
     # its switcher order is its own), and Alt+F4 there ends the game.
     xdotool("windowactivate", "--sync", x_window("Korvax Zuzizidu"))

@@ -59,7 +59,7 @@ def main():
     keyboard_play.play_game(GAME, env, lambda: play(home))
     say("played from greeting to farewell with the keyboard alone; the tree is in " + DUMP)
     keyboard_play.play_game(GAME, env, play_on)
-    say("started again: the storyline started before is there, and the season goes on")
+    say("started again: the storyline started before is there, and the season window holds the card")
 
 
 def play(home):
@@ -185,6 +185,16 @@ def play_on():
     until("the storyline of the last start", lambda: any(
         item.name == "Feud: Tavrik Brannoch vs Olem Pellard (no match yet)"
         for item in node(frame(stories), "list", "Current storylines")))
+    # The season window holds the card of the last start, and its chart says it in words.
+    keys(stories, "Tab", "Tab", "Tab", "Tab", "Tab", "space")  # to Season, past the hidden proposal
+    season = "Korvax Season"
+    expect_focus(season, "The year")
+    chart = until("the chart", lambda: node(frame(season), "chart", "Ratings, night by night"))
+    if not chart.description.startswith("Ratings over 1 night: Korvax ahead on "):
+        fail(f"the chart describes itself as {chart.description!r}")
+    shows = [item.name for item in node(frame(season), "list", "Shows")]
+    if len(shows) != 1 or not shows[0].startswith("Night 1, Korvax Rampage: Korvax "):
+        fail(f"the season window lists {shows}")
     leave()
 
 
