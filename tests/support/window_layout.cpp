@@ -49,9 +49,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace korvax::windows;
-    for (const auto* table :
-         {&Form1::table(), &Form2::table(), &frmbusiness::table(), &frmMeeting::table(), &frmStoryline::table(),
-          &frmSeason::table()}) {
+    for (const auto* table : {&Form1::table(), &Form2::table(), &frmbusiness::table(), &frmMeeting::table(),
+                              &frmStoryline::table(), &frmSeason::table()}) {
         print(table->name, "-", table->clientArea, dpi);
         for (const auto& control : table->controls) print(table->name, control.name, control.place, dpi);
     }
