@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game end to end on a virtual X screen (Xvfb): answers the start-up boxes, books
 # and runs a card, opens it again, holds a meeting, calls it again, starts a proposed storyline
-# and one by hand, and leaves through File > Exit, taking a screenshot at each step.
+# and one by hand, runs a third card, and leaves through File > Exit; then starts again and
+# opens the season window. A screenshot at each step.
 # Usage: try-headless.sh [game binary] [screenshot folder] [window_layout binary]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -109,8 +110,34 @@ pick_row "$stories" frmStoryline lstOpponent 9
 pick_row "$stories" frmStoryline lstKind 0
 click_control "$stories" frmStoryline cmdStartStory
 shot 9-storylines "$stories"
+# A third card, which gives the storylines started their first chapters.
+open_card_generator "$title"
+run_card "$generator"
+back_to_title "$generator"
 
 leave_game "$title" "$game_pid" 10
 game_pid=""
 if [ -s "$home/Tendrel/korvax/shows.txt" ]; then say "results file: $(tr -d '\r' < "$home/Tendrel/korvax/shows.txt" | tr '\n' ' ')"; else fail "no results file was written"; fi
 say "played a whole session; screenshots are in $shots"
+
+# Started again, the game goes on with the season: the storylines with their chapters, and the
+# three shows in the season window.
+HOME="$home" XDG_DATA_HOME="$home/.local/share" QT_QPA_PLATFORM=xcb "${session[@]}" "$game" &
+game_pid=$!
+keys "$(window 'Welcome to Korvax Zuzizidu!')" Return
+keys "$(window 'Sign on the dotted line for Korvax!')" Return
+title=$(window 'Korvax Zuzizidu')
+open_business "$title"
+click_control "$business" frmbusiness cmdStoryline
+stories=$(window 'Storyline Generator')
+shot 11-storylines-again "$stories"
+open_season "$stories"
+caption_is "$season" 'Korvax Season'
+shot 12-season "$season"
+leave_game "$title" "$game_pid" 13
+game_pid=""
+if command -v sqlite3 >/dev/null; then
+    kept=$(sqlite3 -readonly "$home/.local/share/korvax-zuzizidu/season.sqlite" 'SELECT count(*) FROM shows')
+    [ "$kept" = 3 ] || fail "the season holds $kept shows, not the three run"
+    say "started again: the season holds the three shows, seen in the season window"
+fi
