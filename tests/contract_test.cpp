@@ -283,6 +283,33 @@ TEST(Contract, ListsKeepTheirOrderAndTellTheirPick) {
     EXPECT_EQ(list.count(), 0);
 }
 
+// The player's picks are told; the program's own selection is shown but not told, and holds
+// once the list is filled again.
+TEST(Contract, APickIsToldAndTheProgramsSelectionIsNot) {
+    Window window(kPlain);
+    window.show();
+    ASSERT_TRUE(drive::waitUntilActive(window));
+    auto list = window.list("lstItems");
+    for (const char* item : {"Vexen", "JRZ", "Wrenfold"}) list.append(item);
+    int told = 0;
+    list.onPick([&] { ++told; });
+    drive::pick(window, "lstItems", 1);
+    EXPECT_EQ(told, 1);
+    list.clear();
+    for (const char* item : {"Vexen", "JRZ", "Wrenfold"}) list.append(item);
+    list.select(2);
+    EXPECT_EQ(list.selectedRow(), 2);
+    EXPECT_EQ(list.text(), "Wrenfold");
+    list.select(-1);
+    EXPECT_EQ(list.selectedRow(), -1);
+    list.select(7);  // no such row: nothing picked
+    EXPECT_EQ(list.selectedRow(), -1);
+    EXPECT_EQ(told, 1);
+    drive::pick(window, "lstItems", 0);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(list.text(), "Vexen");
+}
+
 struct Pasted {
     const char* name;
     std::u16string pasted;

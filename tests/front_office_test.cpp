@@ -267,10 +267,18 @@ TEST_F(FrontOffice, StorylinesStartAndEnd) {
     drive::pick(w, "lstOpponent", 6);
     drive::pick(w, "lstKind", 1);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
-    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Feud: Vexen vs JRZ (no match yet)",
-                                                    "Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"}));
+    // Newest first.
+    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)",
+                                                    "Feud: Vexen vs JRZ (no match yet)"}));
 
-    drive::pick(w, "lstStories", 0);
+    // Ending asks first: No keeps it.
+    drive::pick(w, "lstStories", 1);
+    ASSERT_TRUE(drive::click(w, "cmdEndStory"));
+    ASSERT_EQ(dialogs.boxes.back().kind, DialogScript::Box::Question);
+    EXPECT_EQ(dialogs.boxes.back().prompt,
+              "End the storyline \"Feud: Vexen vs JRZ\"? It moves, with its chapters, to the finished storylines.");
+    EXPECT_EQ(w.list("lstStories").count(), 2);
+    dialogs.yesOrNo = {true};
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"});
     EXPECT_EQ(drive::items(w, "lstFinished"), Lines{"Feud: Vexen vs JRZ (no match yet; ended after night 0)"});
@@ -282,7 +290,7 @@ TEST_F(FrontOffice, StorylinesStartAndEnd) {
     EXPECT_EQ(storyStatus(), "No one has won a main event yet: run a card with a main event first.");
     drive::pick(w, "lstKind", 1);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
-    EXPECT_EQ(drive::items(w, "lstStories").at(1), "Alliance: JRZ and Vexen (no assist yet)");
+    EXPECT_EQ(drive::items(w, "lstStories").at(0), "Alliance: JRZ and Vexen (no assist yet)");
 }
 
 struct Refusal {
@@ -407,6 +415,7 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
 
     // A chapter's row stands for its storyline: ending it ends the storyline.
     drive::pick(w, "lstStories", 2);
+    dialogs.yesOrNo = {true};
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_TRUE(drive::items(w, "lstStories").empty());
     EXPECT_EQ(storyStatus(), "");
@@ -440,8 +449,8 @@ TEST_F(StorylineGenerator, AProposalOutlivesAStartForAnotherPair) {
     ASSERT_TRUE(byHand(2, 3, 1));  // Alliance: Ulvar Crowdis and Vexen, the proposed pair
     EXPECT_EQ(drive::text(w, "lblProposal"), "");
     EXPECT_FALSE(w.button("cmdStartProposal").visible());
-    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Feud: Tavrik Brannoch vs Olem Pellard (no match yet)",
-                                                    "Alliance: Ulvar Crowdis and Vexen (no assist yet)"}));
+    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Alliance: Ulvar Crowdis and Vexen (no assist yet)",
+                                                    "Feud: Tavrik Brannoch vs Olem Pellard (no match yet)"}));
 }
 
 // The storyline tool draws nothing from the ratings' generator: the same cards give the same
@@ -746,4 +755,56 @@ TEST_F(SeasonWindow, ANewSeasonAsksFirstThenBeginsEmpty) {
     EXPECT_EQ(drive::text(w, "lblSeasonStatus"), "A new season begins.");
     EXPECT_EQ(stories.list("lstStories").count(), 0);
     EXPECT_EQ(title->season().shows().size(), 0u);
+}
+
+// ---- The storyline lists in a long season.
+
+// With 3,000 finished storylines the lists stay readable: newest first, a long storyline folded
+// to its newest chapters until its earlier ones are picked, a filter, a pick that outlives a new
+// card, and End acting on the picked storyline.
+TEST_F(StorylineGenerator, ListsStayReadableWithThreeThousandFinishedStorylines) {
+    start();
+    auto& season = title->season();
+    using korvax::storyline::StorylineKind;
+    using korvax::storyline::Wrestler;
+    for (std::size_t i = 0; i < 3000; ++i) {
+        const std::size_t a = i % 15, b = (a + 1 + i / 15 % 14) % 15;
+        ASSERT_EQ(season.start({StorylineKind::Feud, Wrestler::at(a), Wrestler::at(b)}), "");
+        ASSERT_EQ(season.end(0), "");
+    }
+    ASSERT_EQ(season.start({StorylineKind::Feud, Wrestler::at(3), Wrestler::at(12)}), "");  // Vexen vs JRZ
+    for (int night = 0; night < 5; ++night) runCard({{3, 12, 14}});  // Vexen def JRZ by the Nightfall
+    auto& w = storylines();
+    EXPECT_EQ(w.list("lstFinished").count(), 3000);
+    const Lines folded{"Feud: Vexen vs JRZ (Vexen leads 5–0; hot: book the deciding match)",
+                       "    2 earlier nights: pick this row to show them",
+                       "    Night 3: Vexen def JRZ by the Nightfall", "    Night 4: Vexen def JRZ by the Nightfall",
+                       "    Night 5: Vexen def JRZ by the Nightfall"};
+    EXPECT_EQ(drive::items(w, "lstStories"), folded);
+
+    // The filter keeps the storylines whose line holds its text, in both lists.
+    drive::paste(w, "txtFilter", "wrenfold vs");
+    const auto finished = drive::items(w, "lstFinished");
+    EXPECT_EQ(finished.size(), 200u);
+    EXPECT_TRUE(std::all_of(finished.begin(), finished.end(),
+                            [](const std::string& row) { return row.starts_with("Feud: Wrenfold vs "); }));
+    EXPECT_EQ(w.list("lstStories").count(), 0);
+    drive::paste(w, "txtFilter", "");
+
+    // Picking the earlier nights' row shows them; the pick stays on its storyline after a card.
+    drive::pick(w, "lstStories", 1);
+    EXPECT_EQ(w.list("lstStories").count(), 6);
+    drive::pick(w, "lstStories", 0);
+    EXPECT_EQ(drive::text(w, "lblPicked"), folded[0]);
+    runCard({{12, 3, 14}});
+    EXPECT_EQ(w.list("lstStories").count(), 7);
+    EXPECT_EQ(w.list("lstStories").selectedRow(), 0);
+
+    // End acts on the picked storyline, once the player says so; it heads the finished list.
+    drive::pick(w, "lstStories", 4);
+    dialogs.yesOrNo = {true};
+    ASSERT_TRUE(drive::click(w, "cmdEndStory"));
+    EXPECT_EQ(w.list("lstStories").count(), 0);
+    EXPECT_EQ(w.list("lstFinished").count(), 3005);  // its line, its earlier nights' row, three chapters
+    EXPECT_TRUE(drive::items(w, "lstFinished").front().starts_with("Feud: Vexen vs JRZ (Vexen leads 5–1"));
 }

@@ -194,6 +194,9 @@ public:
     int performed = 0;  // actions the player could carry out at that moment
 
 private:
+    std::size_t questions = 0;  // the questions asked before a storyline ended
+
+private:
     Form2* generator() const { return title->cardGenerator().get(); }
     frmbusiness* business() const { return title->business().get(); }
     frmMeeting* meeting() const { return business() != nullptr ? business()->meeting().get() : nullptr; }
@@ -338,10 +341,15 @@ private:
             const int row = act.a < w.list("lstStories").count() ? act.a : -1;
             const auto owners = storylinesListed(drive::items(w, "lstStories")).second;
             drive::pick(w, "lstStories", row);
+            if (row >= 0) {  // ending asks first, and the player says yes
+                dialogs.yesOrNo.push_back(true);
+                ++questions;
+            }
             click(w, "cmdEndStory");
-            // A chapter's row ends the storyline it belongs to.
+            // A chapter's row ends the storyline it belongs to; the list runs newest first.
             if (row >= 0)
-                m.stories.erase(m.stories.begin() + static_cast<std::ptrdiff_t>(owners[static_cast<std::size_t>(row)]));
+                m.stories.erase(m.stories.end() - 1 -
+                                static_cast<std::ptrdiff_t>(owners[static_cast<std::size_t>(row)]));
             break;
         }
         case Kind::CloseStorylines:
@@ -371,7 +379,7 @@ private:
         if (stories() != nullptr) {
             expect(stories()->window().visible() == m.storiesShown, "storylines shown");
             Lines started;
-            for (const auto& story : m.stories) started.push_back(story.line);
+            for (auto story = m.stories.rbegin(); story != m.stories.rend(); ++story) started.push_back(story->line);
             expect(storylinesListed(drive::items(stories()->window(), "lstStories")).first == started, "storylines");
         }
         if (generator() == nullptr) return diff;
@@ -402,7 +410,7 @@ private:
             expect(r->own >= 5.0 && r->own < 6.0 && r->rival >= 5.0 && r->rival < 6.0, "ratings range");
             expect(readBytes(folder.path() / "shows.txt") == expectedFile, "results file");
         }
-        expect(dialogs.boxes.size() == 2, "an unexpected box");
+        expect(dialogs.boxes.size() == 2 + questions, "an unexpected box");
         return diff;
     }
 

@@ -257,6 +257,7 @@ TEST_F(RenderGame, StorylinesAfterTenCards) {
         }
         if (i == 6) {
             drive::pick(stories, "lstStories", 0);
+            dialogs.yesOrNo = {true};
             ASSERT_TRUE(drive::click(stories, "cmdEndStory"));
         }
     }

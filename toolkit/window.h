@@ -161,6 +161,10 @@ public:
     int selectedRow() const;  // -1 when nothing is selected
     // Removing the selected row leaves nothing selected.
     void removeRow(int row);
+    // Picks the row (-1: none) as the program's own doing, scrolled into view; no onPick follows.
+    void select(int row);
+    // Delivered after the player picks a row or unpicks one.
+    void onPick(std::function<void()> handler);
     void setVisible(bool visible);
     bool visible() const;
 

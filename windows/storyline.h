@@ -6,6 +6,8 @@
 #include "windows/window_slot.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace korvax::windows {
@@ -22,7 +24,7 @@ public:
     void opening();
     toolkit::Window& window() { return window_; }
     WindowSlot<frmSeason>& seasonWindow() { return seasonWindow_; }
-    // Lists the current storylines again, each followed by its chapters.
+    // Lists the storylines again, newest first, each followed by its newest chapters.
     void showStorylines();
 
 private:
@@ -33,12 +35,29 @@ private:
     void start(const storyline::Storyline& wanted, game::StartedFrom from);
     void endStoryline();
 
+    // A row of a storyline list: the storyline's place in the season's list, what tells it
+    // from the others however the list changes, and whether it stands for its earlier chapters.
+    struct Row {
+        std::size_t log;
+        std::string key;
+        bool earlier;
+    };
+    static std::string keyOf(const storyline::StorylineLog& log, std::size_t index, bool finished);
+    void list(toolkit::List& rows, std::vector<Row>& owners, const std::vector<storyline::StorylineLog>& logs,
+              bool finished);
+    void listCurrent();
+    void picked(toolkit::List& rows, const std::vector<Row>& owners);
+
     toolkit::Window window_;
     game::Season& season_;
     std::optional<storyline::Proposal> proposal_;
-    std::vector<int> rowOwners_;  // for each row of the list, the storyline it belongs to
+    std::vector<Row> currentRows_, finishedRows_;
+    std::size_t finishedListed_ = 0;  // the finished storylines listed
+    std::string filter_;
+    std::set<std::string> unfolded_;     // the storylines whose every chapter is shown
+    toolkit::List* pickedIn_ = nullptr;  // the list whose pick the picked row's label shows
     toolkit::List wrestlers_, opponents_, kinds_, current_, finished_;
-    toolkit::Label status_, proposalText_;
+    toolkit::Label status_, proposalText_, pickedText_;
     toolkit::Button startProposal_;
     WindowSlot<frmSeason> seasonWindow_;
 };

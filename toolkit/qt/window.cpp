@@ -416,7 +416,11 @@ void Button::onClick(std::function<void()> handler) {
 }
 
 void List::append(std::string_view text) { as<QListWidget>(control_).addItem(qtText(text)); }
-void List::clear() { as<QListWidget>(control_).clear(); }
+// What the program does to a list is not told as the player's pick.
+void List::clear() {
+    const QSignalBlocker quiet(control_->widget);
+    as<QListWidget>(control_).clear();
+}
 int List::count() const { return as<QListWidget>(control_).count(); }
 // The current item is not the selection: a list that takes the focus makes its first row
 // current without picking it.
@@ -433,8 +437,26 @@ int List::selectedRow() const {
 void List::removeRow(int row) {
     const bool picked = selectedRow() == row;
     auto& list = as<QListWidget>(control_);
+    const QSignalBlocker quiet(list);
     delete list.takeItem(row);
     if (picked) list.clearSelection();
+}
+
+void List::select(int row) {
+    auto& list = as<QListWidget>(control_);
+    const QSignalBlocker quiet(list);
+    if (row < 0 || row >= list.count()) {
+        list.clearSelection();
+        return;
+    }
+    list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    list.scrollToItem(list.item(row));
+    // The view is told apart from the model's signals it was not given.
+    list.viewport()->update();
+}
+void List::onPick(std::function<void()> handler) {
+    QObject::connect(&as<QListWidget>(control_), &QListWidget::itemSelectionChanged, control_->widget,
+                     [handler = std::move(handler)] { runHandler(handler); });
 }
 
 void Label::setText(std::string_view text) {

@@ -56,6 +56,7 @@ public:
     bool announces = false;   // a label whose new texts a screen reader says as they come
     bool liveRegion = false;  // marked as one for UI Automation, once a screen reader ran
     std::function<void()> clicked;
+    std::function<void()> picked;  // a list's row picked by the player
     std::function<void(const std::string&)> changed;
     WNDPROC systemProc = nullptr;  // a text box's own, beneath the name given to assistive tools
 };

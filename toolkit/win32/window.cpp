@@ -550,6 +550,8 @@ void NativeWindow::onCommand(int id, int code, bool fromControl) {
         if (entry.kind == ControlKind::MenuItem && !fromControl && control->clicked) runHandler(control->clicked);
         else if (entry.kind == ControlKind::Button && code == BN_CLICKED && control->clicked)
             runHandler(control->clicked);
+        else if (entry.kind == ControlKind::List && code == LBN_SELCHANGE && control->picked)
+            runHandler(control->picked);
         else if (textBox && code == EN_MAXTEXT) {
             // The change that follows is the cut paste's own.
             cutPending_ = true;
@@ -676,6 +678,13 @@ int List::selectedRow() const {
 }
 // Deleting the picked row leaves nothing picked, as the contract says.
 void List::removeRow(int row) { SendMessageW(control_->hwnd, LB_DELETESTRING, static_cast<WPARAM>(row), 0); }
+// The list box tells its parent of picks by the player only; this one it does not.
+void List::select(int row) {
+    const int count = this->count();
+    SendMessageW(control_->hwnd, LB_SETCURSEL,
+                 row >= 0 && row < count ? static_cast<WPARAM>(row) : static_cast<WPARAM>(-1), 0);
+}
+void List::onPick(std::function<void()> handler) { control_->picked = std::move(handler); }
 
 void Label::setText(std::string_view text) {
     SetWindowTextW(control_->hwnd, toWide(text).c_str());
