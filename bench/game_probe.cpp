@@ -5,8 +5,9 @@
 // closes nothing, so every window is on screen together at the end. Each step lets the windows
 // paint, as they would in front of a player. "windows" opens the business window, then times
 // the opening of the storyline tools and of the season window (the season is read at the first),
-// and prints each: "opened NAME MILLISECONDS". The season is the player's own, where the game
-// keeps it (XDG_DATA_HOME).
+// and prints each: "opened NAME MILLISECONDS"; "read-then-windows" reads the season first, timed
+// on its own ("read season MILLISECONDS"), as a card run before the windows would. The season is the player's own,
+// where the game keeps it (XDG_DATA_HOME).
 #include "card/rating_source.h"
 #include "card/results_file.h"
 #include "game/season_file.h"
@@ -68,9 +69,16 @@ void timeOpening(korvax::toolkit::Window& from, std::string_view button, const c
     std::printf("opened %s %.1f\n", name, took.count());
 }
 
-void openWindows(korvax::windows::Form1& title) {
+void openWindows(korvax::windows::Form1& title, bool readFirst) {
     click(title.window(), "cmdBusiness");
     auto& business = *title.business().get();
+    if (readFirst) {
+        // The season read on its own, as a card run would read it: what is left is the window's.
+        const auto start = std::chrono::steady_clock::now();
+        (void)title.season().shows();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        std::printf("read season %.1f\n", took.count());
+    }
     timeOpening(business.window(), "cmdStoryline", "storylines");
     timeOpening(business.storylines().get()->window(), "cmdSeason", "season");
     widgets(title.window()).findChild<QAction*>(QStringLiteral("Exit"))->trigger();
@@ -82,11 +90,12 @@ int main(int argc, char* argv[]) {
     const bool session = argc > 1 && std::strcmp(argv[1], "session") == 0;
     const bool crowded = argc > 1 && std::strcmp(argv[1], "crowded") == 0;
     const bool windows = argc > 1 && std::strcmp(argv[1], "windows") == 0;
+    const bool readFirst = argc > 1 && std::strcmp(argv[1], "read-then-windows") == 0;
     korvax::toolkit::Program program(argc, argv, {"korvax-zuzizidu", "Korvax Zuzizidu"});
     StartupProbe probe(QStringLiteral("Korvax Zuzizidu"));
     std::unique_ptr<korvax::windows::Form1> title;
     if (session || crowded) probe.onLastWindow = [&title, session] { playSession(*title, session); };
-    if (windows) probe.onLastWindow = [&title] { openWindows(*title); };
+    if (windows || readFirst) probe.onLastWindow = [&title, readFirst] { openWindows(*title, readFirst); };
     title = korvax::windows::startUp({korvax::card::defaultResultsPath(), korvax::card::programRatingSource(), 1,
                                       korvax::game::defaultSeasonPath()});
     const int status = program.run();

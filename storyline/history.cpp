@@ -252,8 +252,8 @@ void History::addNight(const Night& show) {
     if (mainEvent) manOnTop_ = mainEvent->winner;
 
     for (auto& angle : night.finish()) {
-        latestAngle_[pairIndex(angle.storyline.first, angle.storyline.second)] = angles_.size();
-        angles_.push_back(std::move(angle));
+        angle.id = anglesMade_++;
+        latestAngle_[pairIndex(angle.storyline.first, angle.storyline.second)] = std::move(angle);
     }
 }
 

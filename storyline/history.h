@@ -110,7 +110,8 @@ struct Angle {
     std::size_t night = 0;
     int slot = 0;  // the match it came from, 1 to 6
     std::string event;
-    int rank = 0;  // on one night the more specific reason for a pair wins
+    int rank = 0;        // on one night the more specific reason for a pair wins
+    std::size_t id = 0;  // the angles made this season before it
 };
 
 class History {
@@ -129,9 +130,13 @@ public:
     // "Vexen leads 3–1.", "They are level at 1–1.", "They have never met on your cards."
     std::string recordLine(Wrestler a, Wrestler b) const;
 
-    // Every angle made so far, oldest night first, and the newest one of each pair.
-    const std::vector<Angle>& angles() const { return angles_; }
-    std::optional<std::size_t> latestAngle(Wrestler a, Wrestler b) const { return latestAngle_[pairIndex(a, b)]; }
+    // The newest angle of the pair, if any: a later night speaks for the pair, so older ones
+    // are not kept. And how many angles the season has made.
+    const Angle* latestAngle(Wrestler a, Wrestler b) const {
+        const auto& latest = latestAngle_[pairIndex(a, b)];
+        return latest ? &*latest : nullptr;
+    }
+    std::size_t anglesMade() const { return anglesMade_; }
 
     static constexpr std::size_t kPairs = kWrestlers * (kWrestlers - 1) / 2;
     // Pairs (0,1), (0,2) ... (0,14), (1,2) ...: a pair's place in that order, either way round.
@@ -141,8 +146,8 @@ private:
     std::vector<std::string> showNames_;
     std::optional<Wrestler> manOnTop_;
     std::array<PairRecord, kPairs> records_{};
-    std::array<std::optional<std::size_t>, kPairs> latestAngle_{};
-    std::vector<Angle> angles_;
+    std::array<std::optional<Angle>, kPairs> latestAngle_{};
+    std::size_t anglesMade_ = 0;
 };
 
 }  // namespace korvax::storyline

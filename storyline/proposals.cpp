@@ -51,22 +51,21 @@ bool ProposalGenerator::canOffer(const Storyline& s, const History& history, con
 }
 
 std::optional<Proposal> ProposalGenerator::next(const History& history, const Storylines& current) {
-    const auto& angles = history.angles();
-    offered_.resize(angles.size(), false);
+    offered_.resize(history.anglesMade(), false);
     // Only each pair's newest angle counts: a later night speaks for the pair. At most one a
     // pair, so this costs the same however long the season.
     const Angle* best = nullptr;
     std::size_t bestIndex = 0;
     for (std::size_t a = 0; a < kWrestlers; ++a) {
         for (std::size_t b = a + 1; b < kWrestlers; ++b) {
-            const auto index = history.latestAngle(Wrestler::at(a), Wrestler::at(b));
-            if (!index || offered_[*index]) continue;
-            const Angle& angle = angles[*index];
+            const Angle* latest = history.latestAngle(Wrestler::at(a), Wrestler::at(b));
+            if (latest == nullptr || offered_[latest->id]) continue;
+            const Angle& angle = *latest;
             if (!canOffer(angle.storyline, history, current)) continue;
             if (best == nullptr ||
                 std::tie(angle.night, angle.slot, angle.rank) > std::tie(best->night, best->slot, best->rank)) {
                 best = &angle;
-                bestIndex = *index;
+                bestIndex = angle.id;
             }
         }
     }
@@ -108,8 +107,8 @@ std::optional<Proposal> ProposalGenerator::fromRoster(const History& history, co
 
 void ProposalGenerator::started(const Storyline& s, const History& history) {
     if (s.first == s.second) return;
-    offered_.resize(history.angles().size(), false);
-    if (const auto index = history.latestAngle(s.first, s.second)) offered_[*index] = true;
+    offered_.resize(history.anglesMade(), false);
+    if (const Angle* latest = history.latestAngle(s.first, s.second)) offered_[latest->id] = true;
 }
 
 std::string nothingToPropose(const Storylines& current) {

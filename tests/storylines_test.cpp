@@ -353,8 +353,11 @@ TEST(PairRecords, NoOneChasesHimself) {
                        {"Rulf Querrow", "Garro Thundrel", kNightfall},
                        {"Vexen", "Fenn Quistor", kNightfall},
                        {"Vexen", "Vell Brimsby", kNightfall}})});
-    for (const auto& angle : season.history.angles())
-        EXPECT_NE(angle.storyline.first, angle.storyline.second) << describe(angle.storyline);
+    for (std::size_t a = 0; a < korvax::content::kWrestlers; ++a)
+        for (std::size_t b = a + 1; b < korvax::content::kWrestlers; ++b)
+            if (const auto* angle = season.history.latestAngle(Wrestler::at(a), Wrestler::at(b))) {
+                EXPECT_NE(angle->storyline.first, angle->storyline.second) << describe(angle->storyline);
+            }
     for (int click = 0; click < 500; ++click) {
         season.play({Generate{}});
         if (!season.last) break;
