@@ -16,7 +16,7 @@ std::string score(const StorylineLog& log) {
 }
 
 // What a bout changes in the storyline's score: a meeting of the pair won; in an alliance, one
-// man coming out for the other, or against him.
+// man coming out for the other.
 void keepScore(StorylineLog& log, const Bout& bout) {
     const Storyline& s = log.storyline;
     if (s.samePair(bout.winner, bout.loser)) {
@@ -25,9 +25,22 @@ void keepScore(StorylineLog& log, const Bout& bout) {
     }
     if (s.kind != StorylineKind::Alliance || bout.finish.kind != Finish::Kind::Interference) return;
     const Wrestler helper = *bout.finish.wrestler;
-    if (s.samePair(helper, bout.winner)) ++log.assists;
-    else if (s.samePair(helper, bout.loser) && log.betrayal.empty())
-        log.betrayal = nameOf(helper) + " turned on " + nameOf(bout.loser);
+    if (s.samePair(helper, bout.winner)) ++log.helped[helper == s.first ? 0 : 1];
+}
+
+// A feud's deciding match won: "decided: Vexen won it, 5–4", told truly however the meetings before
+// it had gone.
+std::string decided(const StorylineLog& log, Wrestler winner) {
+    const bool first = winner == log.storyline.first;
+    const int won = log.wins[first ? 0 : 1], lost = log.wins[first ? 1 : 0];
+    const std::string name = nameOf(winner);
+    const std::string loser = nameOf(first ? log.storyline.second : log.storyline.first);
+    if (won > lost) return "decided: " + name + " won it, " + std::to_string(won) + "\u2013" + std::to_string(lost);
+    if (won == lost)
+        return "decided: " + name + " won the deciding match, level at " + std::to_string(won) + "\u2013" +
+               std::to_string(lost);
+    return "decided: " + name + " won the deciding match; " + loser + " leads " + std::to_string(lost) + "\u2013" +
+           std::to_string(won);
 }
 
 // What a bout tells of the storyline, or nothing: a match between the pair, or one of them
@@ -81,6 +94,12 @@ std::string Storylines::refusal(const Storyline& wanted, const History& history)
     if (wanted.kind == StorylineKind::TitlePursuit) {
         const auto& top = history.manOnTop();
         if (!top) return "No one has won a main event yet: run a card with a main event first.";
+        // The man on top chases no one: he is the one to pick as the opponent, with another man
+        // to chase him.
+        if (wanted.first == *top)
+            return nameOf(*top) +
+                   " is on top, having won the last main event: pick him as the opponent, and "
+                   "another wrestler to chase him.";
         if (wanted.second != *top)
             return "A title pursuit chases the man on top: pick " + nameOf(*top) +
                    ", who won the last main event, as the opponent.";
@@ -90,7 +109,7 @@ std::string Storylines::refusal(const Storyline& wanted, const History& history)
 
 std::string Storylines::start(const Storyline& wanted, const History& history) {
     if (std::string refused = refusal(wanted, history); !refused.empty()) return refused;
-    current_.push_back(StorylineLog{wanted, std::nullopt, {}, {}, 0, {}});
+    current_.push_back(StorylineLog{wanted, std::nullopt, {}, {}, {}, {}, {}, history.nights(), 0, history.nights()});
     paired_[History::pairIndex(wanted.first, wanted.second)] = true;
     return {};
 }
@@ -108,33 +127,99 @@ std::string Storylines::end(int position, const History& history) {
 }
 
 void Storylines::addNight(const Night& night, const History& history) {
+    const std::size_t tonight = history.nights();
     for (auto& log : current_) {
+        const Storyline& s = log.storyline;
+        log.nightsNow = tonight;
+        // A pursuit whose story is over, won or lost, tells no more.
+        if (s.kind == StorylineKind::TitlePursuit && !log.outcome.empty()) continue;
+        const bool hotBefore = s.kind == StorylineKind::Feud && log.chapters.size() >= kHotFeud && log.outcome.empty();
         std::string chapter;
+        const auto add = [&chapter](const std::string& happened) {
+            if (!happened.empty()) chapter += (chapter.empty() ? "" : "; ") + happened;
+        };
         for (std::size_t slot = 0; slot < night.bouts.size(); ++slot) {
             const auto& bout = night.bouts[slot];
             if (!bout) continue;
             keepScore(log, *bout);
-            const std::string happened = chapterOf(log.storyline, *bout, slot + 1 == night.bouts.size());
-            if (!happened.empty()) chapter += (chapter.empty() ? "" : "; ") + happened;
+            const bool mainEvent = slot + 1 == night.bouts.size();
+            // The pair meeting while their feud is hot is the deciding match.
+            if (hotBefore && log.outcome.empty() && s.samePair(bout->winner, bout->loser)) {
+                log.outcome = decided(log, bout->winner);
+                add(nameOf(bout->winner) + " won the deciding match against " + nameOf(bout->loser));
+                continue;
+            }
+            add(chapterOf(s, *bout, mainEvent));
+            // A pursuit ends with the top spot taken, by the chaser or by another man.
+            if (s.kind == StorylineKind::TitlePursuit && mainEvent && log.outcome.empty() && bout->winner != s.second)
+                log.outcome = bout->winner == s.first
+                                  ? "won: " + nameOf(s.first) + " took the top spot on night " + std::to_string(tonight)
+                                  : "over: " + nameOf(bout->winner) + " is on top now";
+        }
+        // Partners who fought tonight are partners no more; help after that brings them back.
+        if (s.kind == StorylineKind::Alliance) {
+            const PairRecord& record = history.record(s.first, s.second);
+            const Act* last = record.acts.empty() ? nullptr : &record.acts.back();
+            if (last != nullptr && last->night == tonight && record.enemies) {
+                log.betrayal = "broken on night " + std::to_string(tonight) + ": " + last->text;
+                if (chapter.find("Betrayal") == std::string::npos) chapter = "Betrayal: " + chapter;
+            } else if (last != nullptr && last->night == tonight && record.partners && !log.betrayal.empty()) {
+                log.betrayal.clear();
+                chapter = "Reunion: " + chapter;
+            }
         }
         // Nights count every card run this game, so two chapters of different storylines on
         // the same night carry the same number.
-        if (!chapter.empty()) log.chapters.push_back(nightName(history.nights(), night.showName) + ": " + chapter);
+        if (!chapter.empty()) {
+            log.chapters.push_back(nightName(tonight, night.showName) + ": " + chapter);
+            log.lastChapter = tonight;
+        }
     }
 }
 
+namespace {
+
+// "Vell Brimsby has backed JRZ up once", for each man who helped the other, or "no assist yet".
+std::string assists(const StorylineLog& log) {
+    const Storyline& s = log.storyline;
+    std::string told;
+    for (int man = 0; man < 2; ++man) {
+        const int times = log.helped[static_cast<std::size_t>(man)];
+        if (times == 0) continue;
+        const Wrestler helper = man == 0 ? s.first : s.second, helped = man == 0 ? s.second : s.first;
+        told += (told.empty() ? "" : ", and ") + nameOf(helper) + " has backed " + nameOf(helped) + " up " +
+                storyline::times(times);
+    }
+    return told.empty() ? "no assist yet" : told;
+}
+
+}  // namespace
+
 std::string headline(const StorylineLog& log) {
+    const StorylineKind kind = log.storyline.kind;
     std::string state;
-    if (log.storyline.kind == StorylineKind::Alliance) {
-        state = !log.betrayal.empty() ? "broken: " + log.betrayal
-                : log.assists == 0    ? "no assist yet"
-                                      : "backed each other up " + times(log.assists);
+    if (kind == StorylineKind::Alliance) {
+        state = !log.betrayal.empty() ? log.betrayal : assists(log);
+    } else if (kind == StorylineKind::Feud && !log.outcome.empty()) {
+        state = log.outcome;
+    } else if (kind == StorylineKind::Feud && log.endedAfter && log.wins[0] != log.wins[1]) {
+        // A feud over says who won it.
+        const bool first = log.wins[0] > log.wins[1];
+        state = nameOf(first ? log.storyline.first : log.storyline.second) + " won it, " +
+                std::to_string(std::max(log.wins[0], log.wins[1])) + "\u2013" +
+                std::to_string(std::min(log.wins[0], log.wins[1]));
     } else {
         state = score(log);
+        if (kind == StorylineKind::TitlePursuit && !log.outcome.empty()) state += "; " + log.outcome;
     }
-    if (log.endedAfter) state += "; ended after night " + std::to_string(*log.endedAfter);
-    else if (log.storyline.kind == StorylineKind::Feud && log.chapters.size() >= kHotFeud)
+    const bool settled = !log.outcome.empty();
+    if (log.endedAfter) {
+        state += "; ended after night " + std::to_string(*log.endedAfter);
+    } else if (kind == StorylineKind::Feud && !settled && log.chapters.size() >= kHotFeud) {
         state += "; hot: book the deciding match";
+    } else if (!settled && std::max(log.startedAfter, log.lastChapter) + kColdShows <= log.nightsNow) {
+        state += "; cold: no match in five shows";
+    }
     return describe(log.storyline) + " (" + state + ")";
 }
 

@@ -19,14 +19,20 @@ namespace korvax::storyline {
 inline constexpr std::size_t kRestingShows = 3;
 // A feud with this many nights of chapters is hot: the deciding match is due.
 inline constexpr std::size_t kHotFeud = 3;
+// A storyline without a chapter for this many shows has gone cold.
+inline constexpr std::size_t kColdShows = 5;
 
 struct StorylineLog {
     Storyline storyline;
     std::optional<std::size_t> endedAfter;  // the nights run when it ended
     std::vector<std::string> chapters;      // "Night 3, Korvax Rampage: Vexen def JRZ by DQ"
     std::array<int, 2> wins{};              // their meetings since it started: first's, second's
-    int assists = 0;                        // in an alliance, the times one helped the other
-    std::string betrayal;                   // in an alliance, who turned on whom, once one did
+    std::array<int, 2> helped{};            // in an alliance, the times first helped second, and back
+    std::string betrayal;                   // in an alliance broken: "broken on night 5: ...", until a reunion
+    std::string outcome;                    // a feud decided, a pursuit over: "decided: Vexen won it, 5–4"
+    std::size_t startedAfter = 0;           // the nights run when it started
+    std::size_t lastChapter = 0;            // the night of its newest chapter; 0 for none yet
+    std::size_t nightsNow = 0;              // the nights run, as of its newest night
 };
 
 class Storylines {

@@ -406,12 +406,15 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     EXPECT_EQ(storyStatus(), "");
     EXPECT_EQ(drive::text(w, "lblProposal"), "");
     EXPECT_FALSE(w.button("cmdStartProposal").visible());
+    // A disqualification between partners breaks their alliance.
+    const std::string broken =
+        "Alliance: JRZ and Ulvar Crowdis (broken on night 3: Ulvar Crowdis was disqualified "
+        "against JRZ";
     EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)", "    Night 3: JRZ def Ulvar Crowdis by DQ"}));
+              (Lines{broken + ")", "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ"}));
     runCard({{2, 12, 14}});
-    EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)", "    Night 3: JRZ def Ulvar Crowdis by DQ",
-                     "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
+    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{broken + ")", "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ",
+                                                    "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 
     // A chapter's row stands for its storyline: ending it ends the storyline.
     drive::pick(w, "lstStories", 2);
@@ -419,10 +422,9 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_TRUE(drive::items(w, "lstStories").empty());
     EXPECT_EQ(storyStatus(), "");
-    EXPECT_EQ(
-        drive::items(w, "lstFinished"),
-        (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet; ended after night 4)",
-               "    Night 3: JRZ def Ulvar Crowdis by DQ", "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
+    EXPECT_EQ(drive::items(w, "lstFinished"),
+              (Lines{broken + "; ended after night 4)", "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ",
+                     "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 }
 
 // A proposal stays until it is spent: a storyline started by hand for another pair leaves it
@@ -776,10 +778,11 @@ TEST_F(StorylineGenerator, ListsStayReadableWithThreeThousandFinishedStorylines)
     for (int night = 0; night < 5; ++night) runCard({{3, 12, 14}});  // Vexen def JRZ by the Nightfall
     auto& w = storylines();
     EXPECT_EQ(w.list("lstFinished").count(), 3000);
-    const Lines folded{"Feud: Vexen vs JRZ (Vexen leads 5–0; hot: book the deciding match)",
-                       "    2 earlier nights: pick this row to show them",
-                       "    Night 3: Vexen def JRZ by the Nightfall", "    Night 4: Vexen def JRZ by the Nightfall",
-                       "    Night 5: Vexen def JRZ by the Nightfall"};
+    // Hot after three nights, the feud was decided on the fourth.
+    const Lines folded{
+        "Feud: Vexen vs JRZ (decided: Vexen won it, 4–0)", "    2 earlier nights: pick this row to show them",
+        "    Night 3: Vexen def JRZ by the Nightfall", "    Night 4: Vexen won the deciding match against JRZ",
+        "    Night 5: Vexen def JRZ by the Nightfall"};
     EXPECT_EQ(drive::items(w, "lstStories"), folded);
 
     // The filter keeps the storylines whose line holds its text, in both lists.
@@ -806,5 +809,6 @@ TEST_F(StorylineGenerator, ListsStayReadableWithThreeThousandFinishedStorylines)
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_EQ(w.list("lstStories").count(), 0);
     EXPECT_EQ(w.list("lstFinished").count(), 3005);  // its line, its earlier nights' row, three chapters
-    EXPECT_TRUE(drive::items(w, "lstFinished").front().starts_with("Feud: Vexen vs JRZ (Vexen leads 5–1"));
+    EXPECT_EQ(drive::items(w, "lstFinished").front(),
+              "Feud: Vexen vs JRZ (decided: Vexen won it, 4–0; ended after night 6)");
 }
