@@ -17,3 +17,9 @@ find_package(X11 REQUIRED)
 add_executable(window_shown window_shown.cpp)
 target_link_libraries(window_shown PRIVATE X11::X11)
 korvax_warnings(window_shown)
+
+# The storyline tools late in a long season: a Generate and one more card, the rules and the windows.
+add_executable(storyline_window_bench storyline_window_bench.cpp)
+target_link_libraries(storyline_window_bench PRIVATE windows korvax_resources Qt6::Widgets)
+target_include_directories(storyline_window_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+korvax_warnings(storyline_window_bench)

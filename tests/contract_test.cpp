@@ -308,6 +308,12 @@ TEST(Contract, APickIsToldAndTheProgramsSelectionIsNot) {
     drive::pick(window, "lstItems", 0);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(list.text(), "Vexen");
+    // A row put in above the pick moves it down with its item, untold.
+    list.insert(0, "Osmer Halvane");
+    EXPECT_EQ(drive::items(window, "lstItems"), (Lines{"Osmer Halvane", "Vexen", "JRZ", "Wrenfold"}));
+    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_EQ(list.text(), "Vexen");
+    EXPECT_EQ(told, 2);
 }
 
 struct Pasted {

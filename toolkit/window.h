@@ -149,6 +149,9 @@ public:
     explicit List(backend::NativeControl& control) : control_(&control) {}
     // The text becomes the last item; nothing is selected by it.
     void append(std::string_view text);
+    // The text becomes the item at that row, the rows from there on moving down one; the pick
+    // stays on the item it was on.
+    void insert(int row, std::string_view text);
     template <class Table>
     void appendAll(const Table& table) {
         for (std::string_view entry : table) append(entry);

@@ -66,9 +66,14 @@ void frmSeason::showSeason() {
     year_.clear();
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) year_.append(*line);
 
+    // A card run adds one show at the top; anything else lists them all again.
     const auto& shows = season_.shows();
-    shows_.clear();
-    for (std::size_t night = shows.size(); night >= 1; --night) shows_.append(season_.showLine(night));
+    if (static_cast<std::size_t>(shows_.count()) + 1 == shows.size() && !shows.empty()) {
+        shows_.insert(0, season_.showLine(shows.size()));
+    } else {
+        shows_.clear();
+        for (std::size_t night = shows.size(); night >= 1; --night) shows_.append(season_.showLine(night));
+    }
 
     toolkit::ChartData chart{.lines = {{"Korvax", kKorvax, {}}, {"Draymor", kDraymor, {}}},
                              .low = kLowestRating,

@@ -416,6 +416,10 @@ void Button::onClick(std::function<void()> handler) {
 }
 
 void List::append(std::string_view text) { as<QListWidget>(control_).addItem(qtText(text)); }
+void List::insert(int row, std::string_view text) {
+    const QSignalBlocker quiet(control_->widget);
+    as<QListWidget>(control_).insertItem(row, qtText(text));
+}
 // What the program does to a list is not told as the player's pick.
 void List::clear() {
     const QSignalBlocker quiet(control_->widget);

@@ -663,6 +663,11 @@ void List::append(std::string_view text) {
     SendMessageW(control_->hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     backend::widenList(control_->hwnd, item);
 }
+void List::insert(int row, std::string_view text) {
+    const std::wstring item = toWide(text);
+    SendMessageW(control_->hwnd, LB_INSERTSTRING, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(item.c_str()));
+    backend::widenList(control_->hwnd, item);
+}
 void List::clear() {
     SendMessageW(control_->hwnd, LB_RESETCONTENT, 0, 0);
     SendMessageW(control_->hwnd, LB_SETHORIZONTALEXTENT, 0, 0);
