@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace korvax::storyline {
@@ -132,13 +133,43 @@ void readFinish(const Bout& bout, int slot, NightReader& night) {
                                           : ownerName + "'s own move";
             const std::string act = winner + " beat " + loser + " with " + std::string(bout.finish.text) + ", " + whose;
             night.hostile(w, owner, act);
-            night.angle(StorylineKind::Feud, w, owner, slot, act + ". " + ownerName + " wants it back.",
+            // The man who wants the other is named first: the owner, who wants his move back.
+            night.angle(StorylineKind::Feud, owner, w, slot, act + ". " + ownerName + " wants it back.",
                         kStolenFinisher);
             return;
         }
         return;
     case Finish::Kind::None: return;
     }
+}
+
+// "twice", "six times" ... "ten times", then "more than ten times": no count in a sentence grows
+// for ever.
+std::string boundedTimes(int n) { return n <= 10 ? times(n) : std::string("more than ten times"); }
+
+// "six tries", or "more than ten tries".
+std::string tries(int n) {
+    if (n > 10) return "more than ten tries";
+    std::string said = times(n);
+    return said.substr(0, said.rfind(' ')) + " tries";
+}
+
+// The angle a meeting makes of two men who have met before, stepping up as they meet again: the
+// second meeting asks to settle it, the next ones a rematch, and from the fifth on, the final. A
+// man who has never beaten the other wants one win. The first man named is the one who wants it.
+std::tuple<Wrestler, Wrestler, std::string> rivalry(const Bout& bout, const PairRecord& record) {
+    const Wrestler w = bout.winner, l = bout.loser;
+    const int forW = record.wins[w < l ? 0 : 1], forL = record.wins[w < l ? 1 : 0];
+    const int met = forW + forL;
+    const std::string winner = nameOf(w), loser = nameOf(l);
+    if (forL == 0 && met >= 3)
+        return {l, w, loser + " has never beaten " + winner + " in " + tries(met) + ". He wants one win."};
+    // The man behind wants the next one; level, tonight's loser does.
+    const Wrestler behind = forW >= forL ? l : w, ahead = forW >= forL ? w : l;
+    const std::string met_ = winner + " and " + loser + " have met " + boundedTimes(met) + " on your cards. ";
+    if (met == 2) return {behind, ahead, met_ + "Time to settle it."};
+    if (met <= 4) return {behind, ahead, met_ + nameOf(behind) + " wants a rematch."};
+    return {behind, ahead, met_ + "Book the final: one last match between them."};
 }
 
 }  // namespace
@@ -217,6 +248,23 @@ int History::meetings(Wrestler a, Wrestler b) const {
     return pair.wins[0] + pair.wins[1];
 }
 
+std::string History::recordLineAt(Wrestler a, Wrestler b, std::size_t night) const {
+    const PairRecord& pair = record(a, b);
+    std::array<int, 2> then{};
+    for (const auto& [when, winner] : pair.meetings)
+        if (when <= night) ++then[static_cast<std::size_t>(winner)];
+    if (then == pair.wins) return recordLine(a, b);
+    const bool aFirst = a < b;
+    const int forA = then[aFirst ? 0 : 1], forB = then[aFirst ? 1 : 0];
+    const std::string count = std::to_string(std::max(forA, forB)) + "\u2013" + std::to_string(std::min(forA, forB));
+    const std::string before = forA + forB == 0 ? "They had not met before then"
+                               : forA == forB   ? "They were level at " + count + " then"
+                                                : nameOf(forA > forB ? a : b) + " led " + count + " then";
+    std::string now = recordLine(a, b);
+    if (now.starts_with("They")) now[0] = 't';
+    return before + "; since then, " + now;
+}
+
 std::string History::recordLine(Wrestler a, Wrestler b) const {
     const PairRecord& pair = record(a, b);
     if (pair.wins[0] + pair.wins[1] == 0) return "They have never met on your cards.";
@@ -232,23 +280,32 @@ void History::addNight(const Night& show) {
     for (int slot = 1; slot <= static_cast<int>(show.bouts.size()); ++slot) {
         const auto& bout = show.bouts[static_cast<std::size_t>(slot - 1)];
         if (!bout) continue;
-        records_[pairIndex(bout->winner, bout->loser)].wins[bout->winner < bout->loser ? 0 : 1] += 1;
+        auto& record = records_[pairIndex(bout->winner, bout->loser)];
+        const int winnerSide = bout->winner < bout->loser ? 0 : 1;
+        record.wins[static_cast<std::size_t>(winnerSide)] += 1;
+        record.meetings.emplace_back(nights(), winnerSide);
+        winsOf_[bout->winner.index()] += 1;
         readFinish(*bout, slot, night);
-        if (const int met = meetings(bout->winner, bout->loser); met >= 2)
-            night.angle(StorylineKind::Feud, bout->winner, bout->loser, slot,
-                        nameOf(bout->winner) + " and " + nameOf(bout->loser) + " have met " + times(met) +
-                            " on your cards. Time to settle it.",
-                        kRivalry);
+        if (meetings(bout->winner, bout->loser) >= 2) {
+            const auto [wanting, wanted, event] = rivalry(*bout, record);
+            night.angle(StorylineKind::Feud, wanting, wanted, slot, event, kRivalry);
+        }
     }
     // The winner of the main event is the man on top; the winner of the match before it wants
     // his spot.
     const auto& mainEvent = show.mainEvent();
     const auto& before = show.bouts[4];
-    if (mainEvent && before && before->winner != mainEvent->winner)
+    // A claim beyond one win: the chaser has won before on the cards; and a pursuit is pitched
+    // at most every other night.
+    const bool claim = before && winsOf_[before->winner.index()] >= 2;
+    const bool rested = lastPursuit_ == 0 || nights() >= lastPursuit_ + 2;
+    if (mainEvent && before && before->winner != mainEvent->winner && claim && rested) {
+        lastPursuit_ = nights();
         night.angle(StorylineKind::TitlePursuit, before->winner, mainEvent->winner, 5,
                     nameOf(mainEvent->winner) + " won the main event. " + nameOf(before->winner) +
                         " won the match before it and wants the spot at the top.",
                     kPursuit);
+    }
     if (mainEvent) manOnTop_ = mainEvent->winner;
 
     for (auto& angle : night.finish()) {

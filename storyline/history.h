@@ -96,6 +96,9 @@ struct Act {
 // passed between them, and whether what passed last was a fight.
 struct PairRecord {
     std::array<int, 2> wins{};
+    // Each meeting's night and its winner (0: the lower roster place), oldest first: the record
+    // as it stood on any night.
+    std::vector<std::pair<std::size_t, int>> meetings;
     std::vector<Act> acts;  // one a night, oldest first: the fight, or else the help
     bool enemies = false;   // the last night anything passed between them, it was a fight
     bool partners = false;  // ... it was help, and nothing hostile that night
@@ -129,6 +132,11 @@ public:
     int meetings(Wrestler a, Wrestler b) const;
     // "Vexen leads 3–1.", "They are level at 1–1.", "They have never met on your cards."
     std::string recordLine(Wrestler a, Wrestler b) const;
+    // The record as it stood after that night, and what has changed since: "Vexen led 1–0 then;
+    // since then, JRZ leads 2–1." Where nothing has, the same as recordLine.
+    std::string recordLineAt(Wrestler a, Wrestler b, std::size_t night) const;
+    // The matches the wrestler has won on the cards run.
+    int winsOf(Wrestler w) const { return winsOf_[w.index()]; }
 
     // The newest angle of the pair, if any: a later night speaks for the pair, so older ones
     // are not kept. And how many angles the season has made.
@@ -148,6 +156,8 @@ private:
     std::array<PairRecord, kPairs> records_{};
     std::array<std::optional<Angle>, kPairs> latestAngle_{};
     std::size_t anglesMade_ = 0;
+    std::array<int, kWrestlers> winsOf_{};
+    std::size_t lastPursuit_ = 0;  // the night of the newest pursuit angle; 0 for none
 };
 
 }  // namespace korvax::storyline

@@ -9,12 +9,12 @@ namespace {
 
 std::string pairOf(const Storyline& s) { return nameOf(s.first) + " and " + nameOf(s.second); }
 
-// What happened on a night, told with the pair's record and the last act between them before
-// that night. The angle is the pair's newest: nothing has passed between them since.
+// What happened on a night, told with the pair's record as it stood then (and since, where it has
+// changed) and the last act between them before that night.
 std::string anglePitch(const Angle& angle, const History& history) {
     const Storyline& s = angle.storyline;
     std::string pitch = nightName(angle.night, history.showName(angle.night)) + ": " + angle.event + " " +
-                        history.recordLine(s.first, s.second);
+                        history.recordLineAt(s.first, s.second, angle.night);
     if (const Act* act = history.record(s.first, s.second).lastActBefore(angle.night))
         pitch += " Before that, on night " + std::to_string(act->night) + ", " + act->text + ".";
     return pitch;

@@ -149,12 +149,15 @@ void Storylines::addNight(const Night& night, const History& history) {
                 add(nameOf(bout->winner) + " won the deciding match against " + nameOf(bout->loser));
                 continue;
             }
-            add(chapterOf(s, *bout, mainEvent));
+            const std::string happened = chapterOf(s, *bout, mainEvent);
+            add(happened);
             // A pursuit ends with the top spot taken, by the chaser or by another man.
-            if (s.kind == StorylineKind::TitlePursuit && mainEvent && log.outcome.empty() && bout->winner != s.second)
-                log.outcome = bout->winner == s.first
-                                  ? "won: " + nameOf(s.first) + " took the top spot on night " + std::to_string(tonight)
+            if (s.kind == StorylineKind::TitlePursuit && mainEvent && log.outcome.empty() && bout->winner != s.second) {
+                const bool won = bout->winner == s.first;
+                log.outcome = won ? "won: " + nameOf(s.first) + " took the top spot on night " + std::to_string(tonight)
                                   : "over: " + nameOf(bout->winner) + " is on top now";
+                if (!won && happened.empty()) add(nameOf(bout->winner) + " won the main event and is on top now");
+            }
         }
         // Partners who fought tonight are partners no more; help after that brings them back.
         if (s.kind == StorylineKind::Alliance) {

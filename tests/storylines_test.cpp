@@ -215,23 +215,59 @@ const ProposalCase kProposalCases[] = {
     {"AStolenFinisherWithTheRecordSinceThen",
      {card({{"Ulvar Crowdis", "Ulvar Aldrecht", kThundrilBomb}}),
       card({{"Garro Thundrel", "Ulvar Crowdis", kNightfall}}), Generate{}},
-     "Feud: Ulvar Crowdis vs Garro Thundrel. Night 1, Korvax Rampage: Ulvar Crowdis beat Ulvar Aldrecht with the "
-     "Thundril "
-     "Bomb, Garro Thundrel's own move. Garro Thundrel wants it back. Garro Thundrel leads 1\u20130."},
+     "Feud: Garro Thundrel vs Ulvar Crowdis. Night 1, Korvax Rampage: Ulvar Crowdis beat Ulvar Aldrecht with the "
+     "Thundril Bomb, Garro Thundrel's own move. Garro Thundrel wants it back. They had not met before then; since "
+     "then, Garro Thundrel leads 1\u20130."},
     {"TheLoungerUsedOnAnAldrechtIsHisToAnswer",
      {card({{"Vexen", "Ulvar Aldrecht", kLounger}}), Generate{}},
-     "Feud: Vexen vs Ulvar Aldrecht. Night 1, Korvax Rampage: Vexen beat Ulvar Aldrecht with the Aldrecht Lounger, the "
+     "Feud: Ulvar Aldrecht vs Vexen. Night 1, Korvax Rampage: Vexen beat Ulvar Aldrecht with the Aldrecht Lounger, the "
      "Aldrecht family's own move. Ulvar Aldrecht wants it back. Vexen leads 1\u20130."},
     {"HisOwnFinisherIsNoTheft", {card({{"Dunmar Aldrecht", "Vexen", kLounger}}), Generate{}}, "", true},
     {"CountsInWords",
      {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kNightfall}, {"Vexen", "JRZ", kRivetgun}}), Generate{}},
-     "Feud: Vexen vs JRZ. Night 1, Korvax Rampage: Vexen and JRZ have met three times on your cards. Time to settle "
-     "it. "
-     "Vexen leads 2\u20131."},
-    {"AChaserOfTheManOnTop",
-     {card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}), Generate{}},
-     "Title pursuit: JRZ vs Vexen. Night 1, Korvax Rampage: Vexen won the main event. JRZ won the match before it and "
+     "Feud: JRZ vs Vexen. Night 1, Korvax Rampage: Vexen and JRZ have met three times on your cards. JRZ wants a "
+     "rematch. Vexen leads 2\u20131."},
+    {"TheSecondMeetingAsksToSettleIt",
+     {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kNightfall}}), Generate{}},
+     "Feud: Vexen vs JRZ. Night 1, Korvax Rampage: JRZ and Vexen have met twice on your cards. Time to settle it. "
+     "They are level at 1\u20131."},
+    {"FromTheFifthMeetingOnItIsTheFinal",
+     {card({{"Vexen", "JRZ", kNightfall},
+            {"JRZ", "Vexen", kNightfall},
+            {"Vexen", "JRZ", kNightfall},
+            {"JRZ", "Vexen", kNightfall},
+            {"Vexen", "JRZ", kRivetgun}}),
+      Generate{}},
+     "Feud: JRZ vs Vexen. Night 1, Korvax Rampage: Vexen and JRZ have met five times on your cards. Book the final: "
+     "one last match between them. Vexen leads 3\u20132."},
+    {"AManWhoHasNeverWonWantsOneWin",
+     {card({{"Vexen", "JRZ", kNightfall}, {"Vexen", "JRZ", kNightfall}, {"Vexen", "JRZ", kRivetgun}}), Generate{}},
+     "Feud: JRZ vs Vexen. Night 1, Korvax Rampage: JRZ has never beaten Vexen in three tries. He wants one win. "
+     "Vexen leads 3\u20130."},
+    {"NoCountGrowsForEver",
+     {card({{"Vexen", "JRZ", kNightfall},
+            {"JRZ", "Vexen", kNightfall},
+            {"Vexen", "JRZ", kNightfall},
+            {"JRZ", "Vexen", kNightfall},
+            {"Vexen", "JRZ", kNightfall},
+            {"JRZ", "Vexen", kNightfall}}),
+      card({{"Vexen", "JRZ", kNightfall},
+            {"JRZ", "Vexen", kNightfall},
+            {"Vexen", "JRZ", kNightfall},
+            {"JRZ", "Vexen", kNightfall},
+            {"Vexen", "JRZ", kNightfall}}),
+      Generate{}},
+     "Feud: JRZ vs Vexen. Night 2, Korvax Rampage: Vexen and JRZ have met more than ten times on your cards. Book the "
+     "final: one last match between them. Vexen leads 6\u20135."},
+    {"AChaserOfTheManOnTopWithAClaimBeyondOneWin",
+     {card({{"JRZ", "Fenn Quistor", kRivetgun}}),
+      card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}), Generate{}},
+     "Title pursuit: JRZ vs Vexen. Night 2, Korvax Rampage: Vexen won the main event. JRZ won the match before it and "
      "wants the spot at the top. They have never met on your cards."},
+    {"OneWinIsNoClaimToTheTop",
+     {card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}), Generate{}},
+     "",
+     true},
     {"APursuitOfAManNoLongerOnTopIsNotOffered",
      {card({{}, {}, {}, {}, {"JRZ", "Olem Pellard", kNightfall}, {"Vexen", "Wrenfold", kNightfall}}),
       mainEvent({"Wrenfold", "Osmer Halvane", kNightfall}), Generate{}},
@@ -287,6 +323,12 @@ const ChapterCase kChapterCases[] = {
       mainEvent({"JRZ", "Vexen", kChair})},
      {"Title pursuit: JRZ vs Vexen (no match yet; over: Wrenfold is on top now)",
       "    Night 2, Korvax Rampage: Vexen lost the main event to Wrenfold"},
+     {}},
+    {"APursuitIsOverWhenAnotherManTakesTheTop",
+     {mainEvent({"Vexen", "Osmer Halvane", kNightfall}), pursuit("JRZ", "Vexen"),
+      mainEvent({"Wrenfold", "Olem Pellard", kNightfall}), mainEvent({"JRZ", "Vexen", kNightfall})},
+     {"Title pursuit: JRZ vs Vexen (no match yet; over: Wrenfold is on top now)",
+      "    Night 2, Korvax Rampage: Wrenfold won the main event and is on top now"},
      {}},
     {"APursuitWonByTheChaser",
      {mainEvent({"Vexen", "Osmer Halvane", kNightfall}), pursuit("JRZ", "Vexen"),
