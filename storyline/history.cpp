@@ -44,11 +44,11 @@ public:
 
     void hostile(Wrestler a, Wrestler b, std::string text) {
         auto& pair = tonight_[History::pairIndex(a, b)];
-        if (!pair.hostile) pair.hostile = Act{night_, std::move(text)};
+        if (!pair.hostile) pair.hostile = Act{night_, std::move(text), true, a, b};
     }
     void help(Wrestler a, Wrestler b, std::string text) {
         auto& pair = tonight_[History::pairIndex(a, b)];
-        if (!pair.help) pair.help = Act{night_, std::move(text)};
+        if (!pair.help) pair.help = Act{night_, std::move(text), false, a, b};
     }
     void angle(StorylineKind kind, Wrestler first, Wrestler second, int slot, std::string event, Rank rank) {
         made_.push_back({{kind, first, second}, night_, slot, std::move(event), rank});
@@ -100,7 +100,7 @@ void readFinish(const Bout& bout, int slot, NightReader& night) {
                     winner + " put " + loser + " through a table. " + loser + " wants revenge.", kRevenge);
         return;
     case Finish::Kind::Disqualification:
-        night.hostile(w, l, loser + " was disqualified against " + winner);
+        night.hostile(l, w, loser + " was disqualified against " + winner);
         night.angle(StorylineKind::Feud, w, l, slot,
                     winner + " only beat " + loser + " by disqualification. " + winner + " wants a clean rematch.",
                     kDisqualified);

@@ -90,6 +90,9 @@ std::string describe(const Storyline& storyline);
 struct Act {
     std::size_t night = 0;
     std::string text;  // "JRZ cost Vexen his match against Wrenfold"
+    bool hostile = false;
+    std::optional<Wrestler> actor;  // who did it (JRZ), to whom (Vexen)
+    std::optional<Wrestler> target;
 };
 
 // Two wrestlers' history: their meetings won by each (the lower roster place first), what

@@ -15,9 +15,23 @@ std::string anglePitch(const Angle& angle, const History& history) {
     const Storyline& s = angle.storyline;
     std::string pitch = nightName(angle.night, history.showName(angle.night)) + ": " + angle.event + " " +
                         history.recordLineAt(s.first, s.second, angle.night);
-    if (const Act* act = history.record(s.first, s.second).lastActBefore(angle.night))
-        pitch += " Before that, on night " + std::to_string(act->night) + ", " + act->text + ".";
-    return pitch;
+    const PairRecord& record = history.record(s.first, s.second);
+    const Act* act = record.lastActBefore(angle.night);
+    if (act == nullptr) return pitch;
+    const Act* tonight = nullptr;
+    for (auto later = record.acts.rbegin(); later != record.acts.rend() && later->night >= angle.night; ++later)
+        if (later->night == angle.night) tonight = &*later;
+    if (tonight == nullptr || tonight->hostile == act->hostile || !tonight->actor || !act->actor)
+        return pitch + " Before that, on night " + std::to_string(act->night) + ", " + act->text + ".";
+    // Tonight undid what passed before: the turn is told.
+    const Wrestler turned = *tonight->actor, other = *tonight->target;
+    const bool same = *act->actor == turned;
+    const std::string night = " on night " + std::to_string(act->night) + ".";
+    if (tonight->hostile)
+        return pitch + " " + nameOf(turned) + " turned on " + nameOf(other) +
+               (same ? ", whom he helped" : ", who helped him") + night;
+    return pitch + " " + nameOf(turned) + " came to the aid of " + nameOf(other) +
+           (same ? ", whom he went after" : ", who went after him") + night;
 }
 
 std::string rosterPitch(const Storyline& s, const History& history) {

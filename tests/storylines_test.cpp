@@ -227,6 +227,11 @@ const ProposalCase kProposalCases[] = {
      {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kNightfall}, {"Vexen", "JRZ", kRivetgun}}), Generate{}},
      "Feud: JRZ vs Vexen. Night 1, Korvax Rampage: Vexen and JRZ have met three times on your cards. JRZ wants a "
      "rematch. Vexen leads 2\u20131."},
+    {"APitchNamesTheTurn",
+     {card({{"JRZ", "Olem Pellard", from("Vell Brimsby")}}), card({{"Wrenfold", "JRZ", from("Vell Brimsby")}}),
+      Generate{}},
+     "Feud: JRZ vs Vell Brimsby. Night 2, Korvax Rampage: Vell Brimsby cost JRZ his match against Wrenfold. JRZ wants "
+     "him in the ring. They have never met on your cards. Vell Brimsby turned on JRZ, whom he helped on night 1."},
     {"TheSecondMeetingAsksToSettleIt",
      {card({{"Vexen", "JRZ", kNightfall}, {"JRZ", "Vexen", kNightfall}}), Generate{}},
      "Feud: Vexen vs JRZ. Night 1, Korvax Rampage: JRZ and Vexen have met twice on your cards. Time to settle it. "
