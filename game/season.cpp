@@ -30,6 +30,15 @@ struct Weeks {
     }
 };
 
+// What a storyline started from a proposal was started for: the angle's first sentence, or the
+// roster's pairing.
+std::string causeOf(const storyline::Storyline& storyline, StartedFrom from, const storyline::History& history) {
+    if (from != StartedFrom::Proposal || storyline.first == storyline.second) return {};
+    const storyline::Angle* angle = history.latestAngle(storyline.first, storyline.second);
+    if (angle == nullptr || !(angle->storyline == storyline)) return "a pairing from the roster";
+    return angle->event.substr(0, angle->event.find(". "));
+}
+
 SeasonEvent entry(SeasonEvent::Kind kind) {
     SeasonEvent event;
     event.kind = kind;
@@ -144,7 +153,9 @@ void Season::replay(std::vector<SeasonEvent> events) {
         case SeasonEvent::Kind::Show: s.show(std::move(event.show), std::move(event.at)); continue;
         case SeasonEvent::Kind::Offer: (void)s.generator.next(s.history, s.storylines); break;
         case SeasonEvent::Kind::Start:
-            if (!s.storylines.start(*event.storyline, s.history).empty()) continue;
+            if (!s.storylines.start(*event.storyline, s.history, causeOf(*event.storyline, event.from, s.history))
+                     .empty())
+                continue;
             s.generator.started(*event.storyline, s.history);
             break;
         case SeasonEvent::Kind::End:
@@ -241,7 +252,7 @@ std::optional<storyline::Proposal> Season::propose() {
 
 std::string Season::start(const storyline::Storyline& storyline, StartedFrom from) {
     State& s = state();
-    std::string refusal = s.storylines.start(storyline, s.history);
+    std::string refusal = s.storylines.start(storyline, s.history, causeOf(storyline, from, s.history));
     if (!refusal.empty()) return refusal;
     s.generator.started(storyline, s.history);
     SeasonEvent event = entry(SeasonEvent::Kind::Start);

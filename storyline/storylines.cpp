@@ -107,9 +107,10 @@ std::string Storylines::refusal(const Storyline& wanted, const History& history)
     return {};
 }
 
-std::string Storylines::start(const Storyline& wanted, const History& history) {
+std::string Storylines::start(const Storyline& wanted, const History& history, std::string cause) {
     if (std::string refused = refusal(wanted, history); !refused.empty()) return refused;
-    current_.push_back(StorylineLog{wanted, std::nullopt, {}, {}, {}, {}, {}, history.nights(), 0, history.nights()});
+    current_.push_back(StorylineLog{
+        wanted, std::nullopt, {}, {}, {}, {}, {}, history.nights(), 0, history.nights(), std::move(cause)});
     paired_[History::pairIndex(wanted.first, wanted.second)] = true;
     return {};
 }
@@ -197,6 +198,20 @@ std::string assists(const StorylineLog& log) {
 }
 
 }  // namespace
+
+std::string sinceLine(const StorylineLog& log, const History& history) {
+    const Storyline& s = log.storyline;
+    std::string line = log.startedAfter == 0 ? std::string("Since the season began")
+                                             : "Since night " + std::to_string(log.startedAfter);
+    line += log.cause.empty() ? "." : ": " + log.cause + ".";
+    const PairRecord& record = history.record(s.first, s.second);
+    const bool firstLower = s.first < s.second;
+    const std::array<int, 2> allTold{record.wins[firstLower ? 0 : 1], record.wins[firstLower ? 1 : 0]};
+    if (s.kind != StorylineKind::Alliance && allTold != log.wins && allTold[0] + allTold[1] > 0)
+        line += " Its score counts from then; all told, " + std::string(allTold[0] == allTold[1] ? "they are " : "") +
+                standing(s.first.name(), allTold[0], s.second.name(), allTold[1]) + ".";
+    return line;
+}
 
 std::string headline(const StorylineLog& log) {
     const StorylineKind kind = log.storyline.kind;

@@ -33,6 +33,7 @@ struct StorylineLog {
     std::size_t startedAfter = 0;           // the nights run when it started
     std::size_t lastChapter = 0;            // the night of its newest chapter; 0 for none yet
     std::size_t nightsNow = 0;              // the nights run, as of its newest night
+    std::string cause;                      // what it was started for: "Vexen beat JRZ with a chair"
 };
 
 class Storylines {
@@ -40,7 +41,7 @@ public:
     // Starts a storyline; empty on success, otherwise the plain reason it was refused: a
     // wrestler cannot have one with himself, the pair (in either order) already has one, or a
     // title pursuit has no man on top to chase yet, or picks another man.
-    std::string start(const Storyline& storyline, const History& history);
+    std::string start(const Storyline& storyline, const History& history, std::string cause = {});
     // What start would say, without starting anything: empty when it would start.
     std::string refusal(const Storyline& storyline, const History& history) const;
     // Ends the storyline at that position: it moves, with its chapters, to the finished ones.
@@ -65,6 +66,11 @@ private:
     std::array<bool, History::kPairs> paired_{};
     std::array<std::optional<std::size_t>, History::kPairs> lastEnded_{};
 };
+
+// When the storyline began and why, and the pair's record where its score, counted since then,
+// differs: "Since night 12: Vexen beat JRZ with a chair. Its score counts from then; all told,
+// Vexen leads 5–3."
+std::string sinceLine(const StorylineLog& log, const History& history);
 
 // The storyline's line in a list: "Feud: Vexen vs JRZ (Vexen leads 2–1)", with "; hot: book the
 // deciding match" once a feud is hot, and for a finished one the night it ended.

@@ -260,7 +260,9 @@ TEST_F(FrontOffice, StorylinesStartAndEnd) {
     drive::pick(w, "lstOpponent", 12);
     drive::pick(w, "lstKind", 0);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Vexen vs JRZ (no match yet)"});
+    // Its line, then when and why it began.
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Feud: Vexen vs JRZ (no match yet)", "    Since the season began."}));
     EXPECT_EQ(storyStatus(), "Storyline started: Feud: Vexen vs JRZ.");
 
     drive::pick(w, "lstWrestler", 5);
@@ -268,20 +270,23 @@ TEST_F(FrontOffice, StorylinesStartAndEnd) {
     drive::pick(w, "lstKind", 1);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
     // Newest first.
-    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)",
-                                                    "Feud: Vexen vs JRZ (no match yet)"}));
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)", "    Since the season began.",
+                     "Feud: Vexen vs JRZ (no match yet)", "    Since the season began."}));
 
     // Ending asks first: No keeps it.
-    drive::pick(w, "lstStories", 1);
+    drive::pick(w, "lstStories", 2);
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     ASSERT_EQ(dialogs.boxes.back().kind, DialogScript::Box::Question);
     EXPECT_EQ(dialogs.boxes.back().prompt,
               "End the storyline \"Feud: Vexen vs JRZ\"? It moves, with its chapters, to the finished storylines.");
-    EXPECT_EQ(w.list("lstStories").count(), 2);
+    EXPECT_EQ(w.list("lstStories").count(), 4);
     dialogs.yesOrNo = {true};
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)"});
-    EXPECT_EQ(drive::items(w, "lstFinished"), Lines{"Feud: Vexen vs JRZ (no match yet; ended after night 0)"});
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Alliance: Dunmar Aldrecht and Ulvar Aldrecht (no assist yet)", "    Since the season began."}));
+    EXPECT_EQ(drive::items(w, "lstFinished"),
+              (Lines{"Feud: Vexen vs JRZ (no match yet; ended after night 0)", "    Since the season began."}));
     // The pair is free again once its storyline has ended; a title pursuit needs a man on top.
     drive::pick(w, "lstWrestler", 12);
     drive::pick(w, "lstOpponent", 3);
@@ -317,7 +322,8 @@ TEST_P(StorylineRefusal, IsShownAndNothingStarts) {
     if (row.kind >= 0) drive::pick(w, "lstKind", row.kind);
     ASSERT_TRUE(drive::click(w, "cmdStartStory"));
     EXPECT_EQ(storyStatus(), row.reason);
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Feud: Rulf Querrow vs Edrik Colvane (no match yet)"});
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Feud: Rulf Querrow vs Edrik Colvane (no match yet)", "    Since the season began."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -388,7 +394,8 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     EXPECT_TRUE(drive::text(w, "lblProposal").starts_with("Alliance: JRZ and Ulvar Crowdis. "))
         << drive::text(w, "lblProposal");
     ASSERT_TRUE(drive::click(w, "cmdStartProposal"));
-    EXPECT_EQ(drive::items(w, "lstStories"), Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)"});
+    const std::string since = "    Since night 2: Ulvar Crowdis came out to help JRZ beat Vexen.";
+    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Alliance: JRZ and Ulvar Crowdis (no assist yet)", since}));
     EXPECT_EQ(drive::text(w, "lblProposal"), "");
     EXPECT_FALSE(w.button("cmdStartProposal").visible());
 
@@ -411,10 +418,11 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
         "Alliance: JRZ and Ulvar Crowdis (broken on night 3: Ulvar Crowdis was disqualified "
         "against JRZ";
     EXPECT_EQ(drive::items(w, "lstStories"),
-              (Lines{broken + ")", "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ"}));
+              (Lines{broken + ")", since, "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ"}));
     runCard({{2, 12, 14}});
-    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{broken + ")", "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ",
-                                                    "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{broken + ")", since, "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ",
+                     "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 
     // A chapter's row stands for its storyline: ending it ends the storyline.
     drive::pick(w, "lstStories", 2);
@@ -423,7 +431,7 @@ TEST_F(StorylineGenerator, ProposesFromTheShowsStartsAndFollowsAStorylineShowByS
     EXPECT_TRUE(drive::items(w, "lstStories").empty());
     EXPECT_EQ(storyStatus(), "");
     EXPECT_EQ(drive::items(w, "lstFinished"),
-              (Lines{broken + "; ended after night 4)", "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ",
+              (Lines{broken + "; ended after night 4)", since, "    Night 3: Betrayal: JRZ def Ulvar Crowdis by DQ",
                      "    Night 4: Ulvar Crowdis def JRZ by the Nightfall"}));
 }
 
@@ -451,8 +459,9 @@ TEST_F(StorylineGenerator, AProposalOutlivesAStartForAnotherPair) {
     ASSERT_TRUE(byHand(2, 3, 1));  // Alliance: Ulvar Crowdis and Vexen, the proposed pair
     EXPECT_EQ(drive::text(w, "lblProposal"), "");
     EXPECT_FALSE(w.button("cmdStartProposal").visible());
-    EXPECT_EQ(drive::items(w, "lstStories"), (Lines{"Alliance: Ulvar Crowdis and Vexen (no assist yet)",
-                                                    "Feud: Tavrik Brannoch vs Olem Pellard (no match yet)"}));
+    EXPECT_EQ(drive::items(w, "lstStories"),
+              (Lines{"Alliance: Ulvar Crowdis and Vexen (no assist yet)", "    Since night 1.",
+                     "Feud: Tavrik Brannoch vs Olem Pellard (no match yet)", "    Since night 1."}));
 }
 
 // The storyline tool draws nothing from the ratings' generator: the same cards give the same
@@ -749,7 +758,7 @@ TEST_F(SeasonWindow, ANewSeasonAsksFirstThenBeginsEmpty) {
         "Begin a new season? This season's 1 show and its storylines are kept in a file of their own, and the new "
         "season begins with none.");
     EXPECT_EQ(drive::items(w, "lstShows").size(), 1u);
-    EXPECT_EQ(stories.list("lstStories").count(), 1);
+    EXPECT_EQ(stories.list("lstStories").count(), 2);  // its line, and since when
 
     dialogs.yesOrNo = {true};
     ASSERT_TRUE(drive::click(w, "cmdNewSeason"));
@@ -777,30 +786,30 @@ TEST_F(StorylineGenerator, ListsStayReadableWithThreeThousandFinishedStorylines)
     ASSERT_EQ(season.start({StorylineKind::Feud, Wrestler::at(3), Wrestler::at(12)}), "");  // Vexen vs JRZ
     for (int night = 0; night < 5; ++night) runCard({{3, 12, 14}});  // Vexen def JRZ by the Nightfall
     auto& w = storylines();
-    EXPECT_EQ(w.list("lstFinished").count(), 3000);
+    EXPECT_EQ(w.list("lstFinished").count(), 6000);  // each its line, and since when
     // Hot after three nights, the feud was decided on the fourth.
     const Lines folded{
-        "Feud: Vexen vs JRZ (decided: Vexen won it, 4–0)", "    2 earlier nights: pick this row to show them",
-        "    Night 3: Vexen def JRZ by the Nightfall", "    Night 4: Vexen won the deciding match against JRZ",
-        "    Night 5: Vexen def JRZ by the Nightfall"};
+        "Feud: Vexen vs JRZ (decided: Vexen won it, 4–0)",       "    Since the season began.",
+        "    2 earlier nights: pick this row to show them",      "    Night 3: Vexen def JRZ by the Nightfall",
+        "    Night 4: Vexen won the deciding match against JRZ", "    Night 5: Vexen def JRZ by the Nightfall"};
     EXPECT_EQ(drive::items(w, "lstStories"), folded);
 
     // The filter keeps the storylines whose line holds its text, in both lists.
     drive::paste(w, "txtFilter", "wrenfold vs");
     const auto finished = drive::items(w, "lstFinished");
-    EXPECT_EQ(finished.size(), 200u);
-    EXPECT_TRUE(std::all_of(finished.begin(), finished.end(),
-                            [](const std::string& row) { return row.starts_with("Feud: Wrenfold vs "); }));
+    EXPECT_EQ(finished.size(), 400u);
+    for (std::size_t row = 0; row < finished.size(); row += 2)
+        EXPECT_TRUE(finished[row].starts_with("Feud: Wrenfold vs "));
     EXPECT_EQ(w.list("lstStories").count(), 0);
     drive::paste(w, "txtFilter", "");
 
     // Picking the earlier nights' row shows them; the pick stays on its storyline after a card.
-    drive::pick(w, "lstStories", 1);
-    EXPECT_EQ(w.list("lstStories").count(), 6);
+    drive::pick(w, "lstStories", 2);
+    EXPECT_EQ(w.list("lstStories").count(), 7);
     drive::pick(w, "lstStories", 0);
     EXPECT_EQ(drive::text(w, "lblPicked"), folded[0]);
     runCard({{12, 3, 14}});
-    EXPECT_EQ(w.list("lstStories").count(), 7);
+    EXPECT_EQ(w.list("lstStories").count(), 8);
     EXPECT_EQ(w.list("lstStories").selectedRow(), 0);
 
     // End acts on the picked storyline, once the player says so; it heads the finished list.
@@ -808,7 +817,7 @@ TEST_F(StorylineGenerator, ListsStayReadableWithThreeThousandFinishedStorylines)
     dialogs.yesOrNo = {true};
     ASSERT_TRUE(drive::click(w, "cmdEndStory"));
     EXPECT_EQ(w.list("lstStories").count(), 0);
-    EXPECT_EQ(w.list("lstFinished").count(), 3005);  // its line, its earlier nights' row, three chapters
+    EXPECT_EQ(w.list("lstFinished").count(), 6006);  // its line, since when, its earlier nights' row, three chapters
     EXPECT_EQ(drive::items(w, "lstFinished").front(),
               "Feud: Vexen vs JRZ (decided: Vexen won it, 4–0; ended after night 6)");
 }

@@ -207,8 +207,8 @@ TEST_F(RenderGame, StorylineGenerator) {
     for (int i = 0; i < 3; ++i) runCard(matches);
     captionsFit(stories);
     save(stories, "storylines-chapters");
-    // Two storylines, each with a chapter for each of the three nights since they started.
-    EXPECT_EQ(stories.list("lstStories").count(), 8);
+    // Two storylines, each with when it began and a chapter for each of the three nights since.
+    EXPECT_EQ(stories.list("lstStories").count(), 10);
 }
 
 }  // namespace

@@ -414,6 +414,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Chapters, ::testing::ValuesIn(kChapterCases),
 
 }  // namespace
 
+// When a storyline began and why, and the pair's whole record where its own score, counted from
+// its start, differs.
+TEST(Storylines, SayWhenAndWhyTheyBeganAndTheRecordAllTold) {
+    Season season;
+    season.play({card({{"Vexen", "JRZ", kChair}}), Generate{}});
+    ASSERT_EQ(season.game.start(season.last->storyline, korvax::game::StartedFrom::Proposal), "");
+    season.play({feud("Wrenfold", "Olem Pellard"), card({{"Olem Pellard", "Wrenfold", kNightfall}})});
+    const auto& logs = season.storylines.current();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(
+        sinceLine(logs[0], season.history),
+        "Since night 1: Vexen beat JRZ with a chair. Its score counts from then; all told, Vexen leads 1\u20130.");
+    EXPECT_EQ(sinceLine(logs[1], season.history), "Since night 1.");
+    season.play({card({{"JRZ", "Vexen", kNightfall}})});
+    EXPECT_EQ(sinceLine(logs[0], season.history),
+              "Since night 1: Vexen beat JRZ with a chair. Its score counts from then; all told, they are level at "
+              "1\u20131.");
+    Season fresh;
+    fresh.play({feud("Vexen", "JRZ")});
+    EXPECT_EQ(sinceLine(fresh.storylines.current()[0], fresh.history), "Since the season began.");
+}
+
 // ---- What a night leaves in a pair's record: the act a later pitch recalls ("Last, on night
 // 1, ...").
 

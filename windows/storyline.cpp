@@ -216,7 +216,7 @@ std::string frmStoryline::keyOf(const storyline::StorylineLog& log, std::size_t 
     return finished ? "#" + std::to_string(index) : storyline::describe(log.storyline);
 }
 
-// Newest first: each storyline's line, then the row of its earlier chapters while they are
+// Newest first: each storyline's line, when and why it began, then the row of its earlier chapters while they are
 // folded, then its newest chapters; for each row, whose it is. The row picked before stays
 // picked, on its storyline.
 void frmStoryline::list(toolkit::List& rows, std::vector<Row>& owners, const std::vector<storyline::StorylineLog>& logs,
@@ -235,6 +235,8 @@ void frmStoryline::list(toolkit::List& rows, std::vector<Row>& owners, const std
         const std::string key = keyOf(log, i, finished);
         if (key == pickedKey) reselect = static_cast<int>(owners.size());
         rows.append(headline);
+        owners.push_back({i, key, false});
+        rows.append("    " + storyline::sinceLine(log, season_.history()));
         owners.push_back({i, key, false});
         const bool folded = !unfolded_.contains(key) && log.chapters.size() > kNewestChapters;
         const std::size_t first = folded ? log.chapters.size() - kNewestChapters : 0;
