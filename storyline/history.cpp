@@ -42,6 +42,13 @@ public:
     NightReader(std::size_t night, std::array<PairRecord, History::kPairs>& records)
         : night_(night), records_(records) {}
 
+    // One of a few wordings of the same ending, turning every other night, so that a season's
+    // pitches do not all say the same.
+    std::string worded(std::initializer_list<std::string_view> wordings) const {
+        const std::size_t turn = (night_ - 1) / 2 % wordings.size();
+        return std::string(*(wordings.begin() + static_cast<std::ptrdiff_t>(turn)));
+    }
+
     void hostile(Wrestler a, Wrestler b, std::string text) {
         auto& pair = tonight_[History::pairIndex(a, b)];
         if (!pair.hostile) pair.hostile = Act{night_, std::move(text), true, a, b};
@@ -92,17 +99,23 @@ void readFinish(const Bout& bout, int slot, NightReader& night) {
     case Finish::Kind::Chair:
         night.hostile(w, l, winner + " beat " + loser + " with a chair");
         night.angle(StorylineKind::Feud, l, w, slot,
-                    winner + " beat " + loser + " with a chair. " + loser + " wants revenge.", kRevenge);
+                    winner + " beat " + loser + " with a chair. " + loser +
+                        night.worded({" wants revenge.", " has not forgotten it.", " wants payback."}),
+                    kRevenge);
         return;
     case Finish::Kind::Table:
         night.hostile(w, l, winner + " put " + loser + " through a table");
         night.angle(StorylineKind::Feud, l, w, slot,
-                    winner + " put " + loser + " through a table. " + loser + " wants revenge.", kRevenge);
+                    winner + " put " + loser + " through a table. " + loser +
+                        night.worded({" wants revenge.", " wants payback.", " has not forgotten it."}),
+                    kRevenge);
         return;
     case Finish::Kind::Disqualification:
         night.hostile(l, w, loser + " was disqualified against " + winner);
         night.angle(StorylineKind::Feud, w, l, slot,
-                    winner + " only beat " + loser + " by disqualification. " + winner + " wants a clean rematch.",
+                    winner + " only beat " + loser + " by disqualification. " + winner +
+                        night.worded({" wants a clean rematch.", " wants to win it cleanly this time.",
+                                      " wants a rematch with no way out."}),
                     kDisqualified);
         return;
     case Finish::Kind::Interference: {
@@ -110,12 +123,15 @@ void readFinish(const Bout& bout, int slot, NightReader& night) {
         const std::string helper = nameOf(x);
         night.hostile(x, l, helper + " cost " + loser + " his match against " + winner);
         night.help(x, w, helper + " helped " + winner + " beat " + loser);
-        night.angle(
-            StorylineKind::Feud, l, x, slot,
-            helper + " cost " + loser + " his match against " + winner + ". " + loser + " wants him in the ring.",
-            kInterference);
+        night.angle(StorylineKind::Feud, l, x, slot,
+                    helper + " cost " + loser + " his match against " + winner + ". " + loser +
+                        night.worded({" wants him in the ring.", " is calling him out.", " wants a piece of him."}),
+                    kInterference);
         night.angle(StorylineKind::Alliance, w, x, slot,
-                    helper + " came out to help " + winner + " beat " + loser + ". Are they in it together?", kHelp);
+                    helper + " came out to help " + winner + " beat " + loser + "." +
+                        night.worded({" Are they in it together?", " Is something brewing between them?",
+                                      " A team in the making?"}),
+                    kHelp);
         return;
     }
     case Finish::Kind::Move:

@@ -109,8 +109,9 @@ std::string Storylines::refusal(const Storyline& wanted, const History& history)
 
 std::string Storylines::start(const Storyline& wanted, const History& history, std::string cause) {
     if (std::string refused = refusal(wanted, history); !refused.empty()) return refused;
+    const int run = 1 + ended_[History::pairIndex(wanted.first, wanted.second)];
     current_.push_back(StorylineLog{
-        wanted, std::nullopt, {}, {}, {}, {}, {}, history.nights(), 0, history.nights(), std::move(cause)});
+        wanted, std::nullopt, {}, {}, {}, {}, {}, history.nights(), 0, history.nights(), std::move(cause), run});
     paired_[History::pairIndex(wanted.first, wanted.second)] = true;
     return {};
 }
@@ -122,6 +123,7 @@ std::string Storylines::end(int position, const History& history) {
     const std::size_t pair = History::pairIndex(ended->storyline.first, ended->storyline.second);
     paired_[pair] = false;
     lastEnded_[pair] = history.nights();
+    ++ended_[pair];
     finished_.push_back(std::move(*ended));
     current_.erase(ended);
     return {};
@@ -201,8 +203,14 @@ std::string assists(const StorylineLog& log) {
 
 std::string sinceLine(const StorylineLog& log, const History& history) {
     const Storyline& s = log.storyline;
+    static constexpr std::string_view kOrdinals[] = {"",      "",        "second", "third", "fourth", "fifth",
+                                                     "sixth", "seventh", "eighth", "ninth", "tenth"};
     std::string line = log.startedAfter == 0 ? std::string("Since the season began")
                                              : "Since night " + std::to_string(log.startedAfter);
+    // A pair back for another run says which: the earlier ones are among the finished.
+    if (log.run >= 2)
+        line += " (their " + (log.run <= 10 ? std::string(kOrdinals[log.run]) : std::to_string(log.run) + "th") +
+                " storyline)";
     line += log.cause.empty() ? "." : ": " + log.cause + ".";
     const PairRecord& record = history.record(s.first, s.second);
     const bool firstLower = s.first < s.second;

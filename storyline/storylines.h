@@ -34,6 +34,7 @@ struct StorylineLog {
     std::size_t lastChapter = 0;            // the night of its newest chapter; 0 for none yet
     std::size_t nightsNow = 0;              // the nights run, as of its newest night
     std::string cause;                      // what it was started for: "Vexen beat JRZ with a chair"
+    int run = 1;                            // the pair's first storyline this season, or a later one
 };
 
 class Storylines {
@@ -65,6 +66,7 @@ private:
     // however long the season.
     std::array<bool, History::kPairs> paired_{};
     std::array<std::optional<std::size_t>, History::kPairs> lastEnded_{};
+    std::array<int, History::kPairs> ended_{};  // the storylines of each pair ended so far
 };
 
 // When the storyline began and why, and the pair's record where its score, counted since then,

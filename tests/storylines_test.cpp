@@ -5,6 +5,7 @@
 #include "content/federation.h"
 #include "support/random_card.h"
 
+#include <map>
 #include <ostream>
 #include <random>
 #include <set>
@@ -434,6 +435,38 @@ TEST(Storylines, SayWhenAndWhyTheyBeganAndTheRecordAllTold) {
     Season fresh;
     fresh.play({feud("Vexen", "JRZ")});
     EXPECT_EQ(sinceLine(fresh.storylines.current()[0], fresh.history), "Since the season began.");
+    // A pair back for another run says which.
+    fresh.play({End{0}, quiet(), alliance("JRZ", "Vexen"), End{0}, quiet(), feud("JRZ", "Vexen")});
+    EXPECT_EQ(sinceLine(fresh.storylines.current()[0], fresh.history), "Since night 2 (their third storyline).");
+}
+
+// Over sixty nights with a Generate after each, no pitch is made twice, word for word, and the
+// endings vary: no one wording makes most of them.
+TEST(Storylines, ASixtyNightSeasonPitchesNothingTwice) {
+    Season season;
+    std::mt19937 engine(60);
+    std::set<std::string> pitched;
+    std::map<std::string, int> endings;
+    int pitches = 0;
+    for (int night = 0; night < 60; ++night) {
+        for (const Step& step : std::vector<Step>{randomCard(engine), Generate{}, Generate{}}) {
+            season.play({step});
+            if (!std::holds_alternative<Generate>(step) || !season.last) continue;
+            ++pitches;
+            EXPECT_TRUE(pitched.insert(season.shown()).second) << season.shown();
+            // The sentence that says what the pair wants: the angle's second one.
+            const std::string& pitch = season.last->pitch;
+            const auto first = pitch.find(". ", pitch.find(": "));
+            if (first == std::string::npos) continue;
+            std::string ending = pitch.substr(first + 2, pitch.find('.', first + 2) - first - 2);
+            for (const auto name : Roster)  // the wording, whoever it names
+                for (auto at = ending.find(name); at != std::string::npos; at = ending.find(name))
+                    ending.replace(at, name.size(), "X");
+            ++endings[ending];
+        }
+    }
+    ASSERT_GT(pitches, 60);
+    for (const auto& [ending, count] : endings) EXPECT_LT(count, pitches / 4) << ending;
 }
 
 // ---- What a night leaves in a pair's record: the act a later pitch recalls ("Last, on night
