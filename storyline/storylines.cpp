@@ -201,6 +201,21 @@ std::string assists(const StorylineLog& log) {
 
 }  // namespace
 
+namespace {
+
+// 11th, 21st, 22nd, 23rd, 111th.
+std::string ordinal(int n) {
+    const int tens = n % 100, units = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return std::to_string(n) + suffix;
+}
+
+}  // namespace
+
 std::string sinceLine(const StorylineLog& log, const History& history) {
     const Storyline& s = log.storyline;
     static constexpr std::string_view kOrdinals[] = {"",      "",        "second", "third", "fourth", "fifth",
@@ -209,8 +224,7 @@ std::string sinceLine(const StorylineLog& log, const History& history) {
                                              : "Since night " + std::to_string(log.startedAfter);
     // A pair back for another run says which: the earlier ones are among the finished.
     if (log.run >= 2)
-        line += " (their " + (log.run <= 10 ? std::string(kOrdinals[log.run]) : std::to_string(log.run) + "th") +
-                " storyline)";
+        line += " (their " + (log.run <= 10 ? std::string(kOrdinals[log.run]) : ordinal(log.run)) + " storyline)";
     line += log.cause.empty() ? "." : ": " + log.cause + ".";
     const PairRecord& record = history.record(s.first, s.second);
     const bool firstLower = s.first < s.second;

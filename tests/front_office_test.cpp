@@ -789,7 +789,7 @@ TEST_F(StorylineGenerator, ListsStayReadableWithThreeThousandFinishedStorylines)
     EXPECT_EQ(w.list("lstFinished").count(), 6000);  // each its line, and since when
     // Hot after three nights, the feud was decided on the fourth.
     const Lines folded{
-        "Feud: Vexen vs JRZ (decided: Vexen won it, 4–0)",       "    Since the season began.",
+        "Feud: Vexen vs JRZ (decided: Vexen won it, 4–0)",       "    Since the season began (their 29th storyline).",
         "    2 earlier nights: pick this row to show them",      "    Night 3: Vexen def JRZ by the Nightfall",
         "    Night 4: Vexen won the deciding match against JRZ", "    Night 5: Vexen def JRZ by the Nightfall"};
     EXPECT_EQ(drive::items(w, "lstStories"), folded);
