@@ -3,12 +3,14 @@
 // that renders blank or clips a caption fails it.
 #include "support/card_generator_on_screen.h"
 #include "support/dialog_script.h"
+#include "support/random_card.h"
 #include "toolkit/testing/driver.h"
 #include "windows/title.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace drive = korvax::toolkit::testing;
@@ -322,6 +324,60 @@ TEST_F(RenderGame, SeasonAfterSixtyCards) {
     };
     EXPECT_TRUE(drawn(0x0072b2));
     EXPECT_TRUE(drawn(0xd55e00));
+}
+
+}  // namespace
+
+namespace {
+
+// A season played with a player's habits, straight into the game's season: each card random, a
+// Generate after every other card (every one, given generateEvery 1), a proposal started every
+// sixth, six storylines at most, the oldest ended for a new one. The pitches, in order.
+std::vector<std::string> playHabits(korvax::game::Season& season, int cards, int generateEvery) {
+    std::mt19937 engine(2026);
+    std::vector<std::string> pitched;
+    for (int card = 0; card < cards; ++card) {
+        season.showRun(randomCard(engine));
+        if (card % generateEvery != 0) continue;
+        const auto proposal = season.propose();
+        if (!proposal) continue;
+        if (cards <= 100)
+            pitched.push_back("after night " + std::to_string(card + 1) + ": " +
+                              korvax::storyline::describe(proposal->storyline) + ". " + proposal->pitch);
+        if (card % 6 == 0) (void)season.start(proposal->storyline, korvax::game::StartedFrom::Proposal);
+        if (season.storylines().current().size() > 6) (void)season.end(0);
+    }
+    return pitched;
+}
+
+// Sixty cards: every pitch, and both lists as the window shows them, kept beside the picture.
+TEST_F(RenderGame, StorylinesAfterSixtyCards) {
+    start(60);
+    const auto pitched = playHabits(title->season(), 60, 1);
+    auto& stories = storylines();
+    captionsFit(stories);
+    save(stories, "storylines-after-sixty-cards");
+    std::ofstream told(kScreens / "storylines-sixty-cards.txt");
+    for (const auto& pitch : pitched) told << pitch << '\n';
+    told << "\nCurrent storylines:\n";
+    for (const auto& row : drive::items(stories, "lstStories")) told << row << '\n';
+    told << "\nFinished storylines:\n";
+    for (const auto& row : drive::items(stories, "lstFinished")) told << row << '\n';
+    EXPECT_GT(pitched.size(), 50u);
+    EXPECT_EQ(std::set<std::string>(pitched.begin(), pitched.end()).size(), pitched.size());
+}
+
+// Five thousand cards: the lists stay readable, newest first and folded.
+TEST_F(RenderGame, StorylinesAfterFiveThousandCards) {
+    start(5000);
+    (void)playHabits(title->season(), 5000, 2);
+    auto& stories = storylines();
+    // A long list is laid out in batches, between events, as a player would see it come.
+    for (int i = 0; i < 200; ++i) drive::settle();
+    captionsFit(stories);
+    save(stories, "storylines-after-five-thousand-cards");
+    EXPECT_GT(stories.list("lstFinished").count(), 1000);
+    EXPECT_LE(stories.list("lstStories").count(), 7 * 6);  // at most six storylines' rows, folded
 }
 
 }  // namespace
