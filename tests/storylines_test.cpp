@@ -469,6 +469,26 @@ TEST(Storylines, ASixtyNightSeasonPitchesNothingTwice) {
     for (const auto& [ending, count] : endings) EXPECT_LT(count, pitches / 4) << ending;
 }
 
+// A pairing from the roster recalls the pair's last act, not their first.
+TEST(Storylines, ARosterPitchRecallsThePairsLastAct) {
+    Season season;
+    // Help on night 1, a chair on night 2; the angle of that spent by a storyline started and
+    // ended, so that the roster may pitch the pair once they have rested.
+    season.play({card({{"JRZ", "Wrenfold", from("Vexen")}}), card({{"Vexen", "JRZ", kChair}}), feud("JRZ", "Vexen"),
+                 End{0}, quiet(), quiet(), quiet()});
+    std::string pitch;
+    for (int click = 0; click < 500 && pitch.empty(); ++click) {
+        season.play({Generate{}});
+        if (!season.last) break;
+        const std::string shown = season.shown();
+        if (shown.find("From the roster: ") != std::string::npos &&
+            (shown.find("Vexen and JRZ") != std::string::npos || shown.find("JRZ and Vexen") != std::string::npos))
+            pitch = shown;
+    }
+    ASSERT_FALSE(pitch.empty()) << "the roster never pitched Vexen and JRZ";
+    EXPECT_NE(pitch.find("Last, on night 2, Vexen beat JRZ with a chair."), std::string::npos) << pitch;
+}
+
 // ---- What a night leaves in a pair's record: the act a later pitch recalls ("Last, on night
 // 1, ...").
 
