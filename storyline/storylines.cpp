@@ -88,9 +88,10 @@ bool Storylines::resting(Wrestler a, Wrestler b, std::size_t nightsRun) const {
 }
 
 std::string Storylines::refusal(const Storyline& wanted, const History& history) const {
-    const std::string first = nameOf(wanted.first), second = nameOf(wanted.second);
-    if (wanted.first == wanted.second) return first + " cannot have a storyline with himself.";
-    if (hasPair(wanted.first, wanted.second)) return first + " and " + second + " already have a storyline.";
+    // Names are put into words only for a refusal: the generator asks this of every pair it weighs.
+    if (wanted.first == wanted.second) return nameOf(wanted.first) + " cannot have a storyline with himself.";
+    if (hasPair(wanted.first, wanted.second))
+        return nameOf(wanted.first) + " and " + nameOf(wanted.second) + " already have a storyline.";
     if (wanted.kind == StorylineKind::TitlePursuit) {
         const auto& top = history.manOnTop();
         if (!top) return "No one has won a main event yet: run a card with a main event first.";
