@@ -308,12 +308,19 @@ TEST(Contract, APickIsToldAndTheProgramsSelectionIsNot) {
     drive::pick(window, "lstItems", 0);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(list.text(), "Vexen");
+    // Rows set all at once replace the list, nothing picked, untold.
+    list.setRows({"Wrenfold", "JRZ", "Vexen"});
+    EXPECT_EQ(drive::items(window, "lstItems"), (Lines{"Wrenfold", "JRZ", "Vexen"}));
+    EXPECT_EQ(list.selectedRow(), -1);
+    EXPECT_EQ(told, 2);
+    drive::pick(window, "lstItems", 2);
+    EXPECT_EQ(told, 3);
     // A row put in above the pick moves it down with its item, untold.
     list.insert(0, "Osmer Halvane");
-    EXPECT_EQ(drive::items(window, "lstItems"), (Lines{"Osmer Halvane", "Vexen", "JRZ", "Wrenfold"}));
-    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_EQ(drive::items(window, "lstItems"), (Lines{"Osmer Halvane", "Wrenfold", "JRZ", "Vexen"}));
+    EXPECT_EQ(list.selectedRow(), 3);
     EXPECT_EQ(list.text(), "Vexen");
-    EXPECT_EQ(told, 2);
+    EXPECT_EQ(told, 3);
 }
 
 struct Pasted {

@@ -14,7 +14,8 @@
 //      class backend::NativeControl, with a member `NativeWindow* window`.
 // 2. The primitives below, in namespace backend.
 // 3. The contract's handle members (window.h) that speak to a native control:
-//      Button::onClick; List::append, insert, clear, count, text, selectedRow, removeRow, select, onPick;
+//      Button::onClick; List::append, insert, clear, setRows, count, text, selectedRow, removeRow, select,
+//      onPick;
 //      Label::setText, text; TextBox::text, onChange; MenuItem::onClick.
 //    Every event they deliver goes through runHandler (handlers.h).
 // 4. The program (program.h): Program::Program, ~Program, run; endProgram.

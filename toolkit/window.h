@@ -157,6 +157,9 @@ public:
         for (std::string_view entry : table) append(entry);
     }
     void clear();
+    // The list holds these rows instead, in order, nothing picked: as clear and append, without
+    // the cost of thousands of single changes. Untold, as every change the program makes.
+    void setRows(const std::vector<std::string>& rows);
     int count() const;
     // The selected item's text, or empty when nothing is selected. A list that has the focus
     // but no pick has no selection.

@@ -71,8 +71,10 @@ void frmSeason::showSeason() {
     if (static_cast<std::size_t>(shows_.count()) + 1 == shows.size() && !shows.empty()) {
         shows_.insert(0, season_.showLine(shows.size()));
     } else {
-        shows_.clear();
-        for (std::size_t night = shows.size(); night >= 1; --night) shows_.append(season_.showLine(night));
+        std::vector<std::string> rows;
+        rows.reserve(shows.size());
+        for (std::size_t night = shows.size(); night >= 1; --night) rows.push_back(season_.showLine(night));
+        shows_.setRows(rows);
     }
 
     toolkit::ChartData chart{.lines = {{"Korvax", kKorvax, {}}, {"Draymor", kDraymor, {}}},

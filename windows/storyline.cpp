@@ -225,7 +225,7 @@ void frmStoryline::list(toolkit::List& rows, std::vector<Row>& owners, const std
     std::string pickedKey;
     if (pickedRow >= 0 && static_cast<std::size_t>(pickedRow) < owners.size())
         pickedKey = owners[static_cast<std::size_t>(pickedRow)].key;
-    rows.clear();
+    std::vector<std::string> texts;
     owners.clear();
     int reselect = -1;
     for (std::size_t i = logs.size(); i-- > 0;) {
@@ -234,22 +234,23 @@ void frmStoryline::list(toolkit::List& rows, std::vector<Row>& owners, const std
         if (!filter_.empty() && !holds(headline, filter_)) continue;
         const std::string key = keyOf(log, i, finished);
         if (key == pickedKey) reselect = static_cast<int>(owners.size());
-        rows.append(headline);
+        texts.push_back(headline);
         owners.push_back({i, key, false});
-        rows.append("    " + storyline::sinceLine(log, season_.history()));
+        texts.push_back("    " + storyline::sinceLine(log, season_.history()));
         owners.push_back({i, key, false});
         const bool folded = !unfolded_.contains(key) && log.chapters.size() > kNewestChapters;
         const std::size_t first = folded ? log.chapters.size() - kNewestChapters : 0;
         if (folded) {
-            rows.append("    " + std::to_string(first) + (first == 1 ? " earlier night" : " earlier nights") +
-                        ": pick this row to show them");
+            texts.push_back("    " + std::to_string(first) + (first == 1 ? " earlier night" : " earlier nights") +
+                            ": pick this row to show them");
             owners.push_back({i, key, true});
         }
         for (std::size_t c = first; c < log.chapters.size(); ++c) {
-            rows.append("    " + log.chapters[c]);
+            texts.push_back("    " + log.chapters[c]);
             owners.push_back({i, key, false});
         }
     }
+    rows.setRows(texts);
     rows.select(reselect);
     // The picked row is shown whole as it reads now, or not at all once its storyline is gone.
     if (&rows == pickedIn_) pickedText_.setText(reselect >= 0 ? rows.text() : std::string());

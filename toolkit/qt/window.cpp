@@ -425,6 +425,15 @@ void List::clear() {
     const QSignalBlocker quiet(control_->widget);
     as<QListWidget>(control_).clear();
 }
+void List::setRows(const std::vector<std::string>& rows) {
+    const QSignalBlocker quiet(control_->widget);
+    auto& list = as<QListWidget>(control_);
+    QStringList all;
+    all.reserve(static_cast<qsizetype>(rows.size()));
+    for (const auto& row : rows) all << qtText(row);
+    list.clear();
+    list.addItems(all);
+}
 int List::count() const { return as<QListWidget>(control_).count(); }
 // The current item is not the selection: a list that takes the focus makes its first row
 // current without picking it.

@@ -165,18 +165,28 @@ const wchar_t* classOf(ControlKind kind) {
     return L"STATIC";
 }
 
+// The widest of the rows in the list's font, in pixels: measured on a memory device context of
+// the screen's, which costs no round trip to the window system for each row.
+int widestRow(HWND list, const std::vector<std::wstring>& rows) {
+    static const HDC measurer = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(measurer, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const auto& row : rows) {
+        SIZE size{};
+        GetTextExtentPoint32W(measurer, row.c_str(), static_cast<int>(row.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(measurer, old);
+    return widest;
+}
+
 // Win32 stops a list's horizontal scroll bar at the extent it is told.
-void widenList(HWND list, const std::wstring& item) {
-    HDC dc = GetDC(list);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(item.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(list, dc);
-    const auto wanted = static_cast<WPARAM>(size.cx + 8);
+void widenList(HWND list, const std::vector<std::wstring>& rows) {
+    const auto wanted = static_cast<WPARAM>(widestRow(list, rows) + 8);
     if (wanted > static_cast<WPARAM>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)))
         SendMessageW(list, LB_SETHORIZONTALEXTENT, wanted, 0);
 }
+void widenList(HWND list, const std::wstring& item) { widenList(list, std::vector<std::wstring>{item}); }
 
 // A cut paste may end in the first half of a surrogate pair; that half goes too. True when
 // it did (the box then reports its change again).
@@ -671,6 +681,25 @@ void List::insert(int row, std::string_view text) {
 void List::clear() {
     SendMessageW(control_->hwnd, LB_RESETCONTENT, 0, 0);
     SendMessageW(control_->hwnd, LB_SETHORIZONTALEXTENT, 0, 0);
+}
+void List::setRows(const std::vector<std::string>& rows) {
+    HWND list = control_->hwnd;
+    std::vector<std::wstring> wide;
+    wide.reserve(rows.size());
+    std::size_t bytes = 0;
+    for (const auto& row : rows) {
+        wide.push_back(toWide(row));
+        bytes += (wide.back().size() + 1) * sizeof(wchar_t);
+    }
+    // One repaint for the lot, with room made for it first.
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list, LB_SETHORIZONTALEXTENT, 0, 0);
+    SendMessageW(list, LB_INITSTORAGE, wide.size(), static_cast<LPARAM>(bytes));
+    for (const auto& row : wide) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+    backend::widenList(list, wide);
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
 }
 int List::count() const { return static_cast<int>(SendMessageW(control_->hwnd, LB_GETCOUNT, 0, 0)); }
 std::string List::text() const {
