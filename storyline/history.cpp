@@ -229,9 +229,10 @@ std::string times(int n) {
     return std::to_string(n) + " times";
 }
 
+std::string tally(int a, int b) { return std::to_string(std::max(a, b)) + "\u2013" + std::to_string(std::min(a, b)); }
+
 std::string standing(std::string_view a, int winsOfA, std::string_view b, int winsOfB) {
-    const std::string count =
-        std::to_string(std::max(winsOfA, winsOfB)) + "\u2013" + std::to_string(std::min(winsOfA, winsOfB));
+    const std::string count = tally(winsOfA, winsOfB);
     if (winsOfA == winsOfB) return "level at " + count;
     return std::string(winsOfA > winsOfB ? a : b) + " leads " + count;
 }
@@ -272,7 +273,7 @@ std::string History::recordLineAt(Wrestler a, Wrestler b, std::size_t night) con
     if (then == pair.wins) return recordLine(a, b);
     const bool aFirst = a < b;
     const int forA = then[aFirst ? 0 : 1], forB = then[aFirst ? 1 : 0];
-    const std::string count = std::to_string(std::max(forA, forB)) + "\u2013" + std::to_string(std::min(forA, forB));
+    const std::string count = tally(forA, forB);
     const std::string before = forA + forB == 0 ? "They had not met before then"
                                : forA == forB   ? "They were level at " + count + " then"
                                                 : nameOf(forA > forB ? a : b) + " led " + count + " then";

@@ -60,6 +60,8 @@ std::string times(int n);
 
 // Who is ahead in meetings between two men: "Vexen leads 3–1", or "level at 1–1".
 std::string standing(std::string_view a, int winsOfA, std::string_view b, int winsOfB);
+// A count of wins, the higher first: "3–1".
+std::string tally(int a, int b);
 
 // "Night 3, Korvax Rampage", or "Night 3" for a show without a name. Nights count every card
 // run this game, from 1.

@@ -35,12 +35,9 @@ std::string decided(const StorylineLog& log, Wrestler winner) {
     const int won = log.wins[first ? 0 : 1], lost = log.wins[first ? 1 : 0];
     const std::string name = nameOf(winner);
     const std::string loser = nameOf(first ? log.storyline.second : log.storyline.first);
-    if (won > lost) return "decided: " + name + " won it, " + std::to_string(won) + "\u2013" + std::to_string(lost);
-    if (won == lost)
-        return "decided: " + name + " won the deciding match, level at " + std::to_string(won) + "\u2013" +
-               std::to_string(lost);
-    return "decided: " + name + " won the deciding match; " + loser + " leads " + std::to_string(lost) + "\u2013" +
-           std::to_string(won);
+    if (won > lost) return "decided: " + name + " won it, " + tally(won, lost);
+    if (won == lost) return "decided: " + name + " won the deciding match, level at " + tally(won, lost);
+    return "decided: " + name + " won the deciding match; " + loser + " leads " + tally(won, lost);
 }
 
 // What a bout tells of the storyline, or nothing: a match between the pair, or one of them
@@ -246,9 +243,8 @@ std::string headline(const StorylineLog& log) {
     } else if (kind == StorylineKind::Feud && log.endedAfter && log.wins[0] != log.wins[1]) {
         // A feud over says who won it.
         const bool first = log.wins[0] > log.wins[1];
-        state = nameOf(first ? log.storyline.first : log.storyline.second) + " won it, " +
-                std::to_string(std::max(log.wins[0], log.wins[1])) + "\u2013" +
-                std::to_string(std::min(log.wins[0], log.wins[1]));
+        state =
+            nameOf(first ? log.storyline.first : log.storyline.second) + " won it, " + tally(log.wins[0], log.wins[1]);
     } else {
         state = score(log);
         if (kind == StorylineKind::TitlePursuit && !log.outcome.empty()) state += "; " + log.outcome;
