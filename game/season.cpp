@@ -1,5 +1,8 @@
 #include "game/season.h"
 
+#include "storyline/kept_state.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,7 +24,7 @@ struct Weeks {
     double draymor = 0;
     std::size_t ahead = 0;
 
-    Weeks(const std::vector<card::ShowRun>& shows, std::size_t first, std::size_t weeks) : count(weeks) {
+    Weeks(const std::vector<ShowListed>& shows, std::size_t first, std::size_t weeks) : count(weeks) {
         for (std::size_t week = first; week < first + weeks; ++week) {
             korvax += shows[week].ratings.own / static_cast<double>(weeks);
             draymor += shows[week].ratings.rival / static_cast<double>(weeks);
@@ -49,9 +52,16 @@ SeasonEvent entry(SeasonEvent::Kind kind) {
 }  // namespace
 
 // The season in memory. Its record is kept so that a file found damaged in play can be made
-// again from it: the cards in `shows`, which the windows read, the rest of the entries beside.
+// again from it: the cards in `shows`, the rest of the entries beside. The windows read `listed`.
 struct Season::State {
     explicit State(std::uint32_t seed) : generator(seed) {}
+
+    // The record and the rules are read from the file apart, each when first needed: the
+    // storyline tools need only the rules, which a long season keeps ready.
+    bool rulesRead = false;
+    bool recordRead = false;
+    bool listedRead = false;
+    std::vector<ShowListed> listed;
 
     std::vector<card::ShowRun> shows;
     std::vector<std::string> showTimes;  // when each show was run
@@ -61,18 +71,36 @@ struct Season::State {
     storyline::Storylines storylines;
     storyline::ProposalGenerator generator;
 
-    void show(card::ShowRun card, std::string at) {
-        const storyline::Night night = storyline::readNight(card);
-        shows.push_back(std::move(card));
-        showTimes.push_back(std::move(at));
-        showFirst.push_back(true);
-        history.addNight(night);
-        storylines.addNight(night, history);
+    // The entry through the rules; false when they refuse it, as they may a storyline that an
+    // older version of the game started.
+    bool play(const SeasonEvent& event) {
+        switch (event.kind) {
+        case SeasonEvent::Kind::Show: {
+            const storyline::Night night = storyline::readNight(event.show);
+            history.addNight(night);
+            storylines.addNight(night, history);
+            return true;
+        }
+        case SeasonEvent::Kind::Offer: (void)generator.next(history, storylines); return true;
+        case SeasonEvent::Kind::Start:
+            if (!storylines.start(*event.storyline, history, causeOf(*event.storyline, event.from, history)).empty())
+                return false;
+            generator.started(*event.storyline, history);
+            return true;
+        case SeasonEvent::Kind::End: return storylines.end(event.position, history).empty();
+        }
+        return false;
     }
-    void other(SeasonEvent event) {
-        others.push_back(std::move(event));
-        showFirst.push_back(false);
+    void record(SeasonEvent event) {
+        showFirst.push_back(event.kind == SeasonEvent::Kind::Show);
+        if (!showFirst.back()) {
+            others.push_back(std::move(event));
+            return;
+        }
+        shows.push_back(std::move(event.show));
+        showTimes.push_back(std::move(event.at));
     }
+    void list(const card::ShowRun& show) { listed.push_back({show.showName, show.ratings, show.matches.back()}); }
     // When the first and last entries were made, or nothing for an empty season.
     std::string firstTime() const {
         if (showFirst.empty()) return {};
@@ -104,7 +132,16 @@ struct Season::State {
 
 Season::Season(std::uint32_t proposalSeed) : seed_(proposalSeed) {}
 
-Season::~Season() = default;
+Season::~Season() {
+    if (!file_ || !state_ || !state_->rulesRead) return;
+    // What the rules have come to spares the next launch playing the season through again.
+    try {
+        file_->keepRules(
+            [this] { return storyline::keptState(state_->history, state_->storylines, state_->generator); });
+    } catch (const sql::SqlError&) {
+        // The next launch replays the record instead: slower, and the same season.
+    }
+}
 
 std::unique_ptr<Season> Season::resume(const card::FilePath& file, std::uint32_t newSeed, std::string& news) {
     SeasonFile::Opened opened = SeasonFile::open(file, newSeed);
@@ -113,61 +150,98 @@ std::unique_ptr<Season> Season::resume(const card::FilePath& file, std::uint32_t
     season->path_ = file;
     season->file_ = std::move(opened.file);
     // A season played but not kept was read at once; one kept waits until it is needed.
-    if (!season->file_) season->replay(std::move(opened.events));
+    if (!season->file_) {
+        State& s = season->state();
+        for (auto& event : opened.events) {
+            (void)s.play(event);
+            if (event.kind == SeasonEvent::Kind::Show) s.list(event.show);
+            s.record(std::move(event));
+        }
+    }
     return season;
 }
 
-Season::State& Season::state() {
-    if (state_) return *state_;
-    state_ = std::make_unique<State>(seed_);
-    if (!file_) return *state_;
-    std::vector<SeasonEvent> events;
+std::unique_ptr<Season::State> Season::emptyState() const {
+    auto empty = std::make_unique<State>(seed_);
+    empty->rulesRead = empty->recordRead = empty->listedRead = true;
+    return empty;
+}
+
+Season::State& Season::load(bool rules, bool record) {
+    if (!state_) state_ = file_ ? std::make_unique<State>(seed_) : emptyState();
+    State& s = *state_;
+    const bool readRules = rules && !s.rulesRead;
+    const bool readRecord = record && !s.recordRead;
+    if (!readRules && !readRecord) return s;
     try {
-        events = file_->events();
-    } catch (const sql::SqlError& error) {
-        // Nothing half read is played.
-        file_.reset();
-        if (error.damaged()) {
-            SeasonFile::Opened fresh = replaceDamaged(path_, seed_, {});
-            file_ = std::move(fresh.file);
-            tell(fresh.news);
-        } else {
-            tell("The season in " + card::pathText(path_) + " could not be read (" + error.what() +
-                 "); this launch plays without keeping its season.");
+        // The rules take up from the state they were kept in, where it is this record's, and
+        // play only what came after it.
+        std::int64_t upTo = 0;
+        if (readRules) {
+            const auto kept = file_->keptRules();
+            if (kept && storyline::restoreState(kept->state, s.history, s.storylines, s.generator) &&
+                kept->shows == s.history.nights())
+                upTo = kept->upTo;
+            else if (kept) {
+                // A state that is not this record's: the rules play the whole record instead.
+                s.history = {};
+                s.storylines = {};
+                s.generator = storyline::ProposalGenerator(seed_);
+            }
         }
+        for (auto& event : file_->events(readRecord ? 0 : upTo)) {
+            if (readRules && event.seq > upTo) (void)s.play(event);
+            if (readRecord) s.record(std::move(event));
+        }
+    } catch (const sql::SqlError& error) {
+        unreadable(error);
         return *state_;
     }
-    replay(std::move(events));
-    return *state_;
+    s.rulesRead = s.rulesRead || readRules;
+    s.recordRead = s.recordRead || readRecord;
+    return s;
 }
 
-const std::vector<card::ShowRun>& Season::shows() { return state().shows; }
-const storyline::History& Season::history() { return state().history; }
-const storyline::Storylines& Season::storylines() { return state().storylines; }
-
-void Season::replay(std::vector<SeasonEvent> events) {
-    if (!state_) state_ = std::make_unique<State>(seed_);
-    State& s = *state_;
-    for (auto& event : events) {
-        switch (event.kind) {
-        case SeasonEvent::Kind::Show: s.show(std::move(event.show), std::move(event.at)); continue;
-        case SeasonEvent::Kind::Offer: (void)s.generator.next(s.history, s.storylines); break;
-        case SeasonEvent::Kind::Start:
-            if (!s.storylines.start(*event.storyline, s.history, causeOf(*event.storyline, event.from, s.history))
-                     .empty())
-                continue;
-            s.generator.started(*event.storyline, s.history);
-            break;
-        case SeasonEvent::Kind::End:
-            if (!s.storylines.end(event.position, s.history).empty()) continue;
-            break;
-        }
-        s.other(std::move(event));
+void Season::unreadable(const sql::SqlError& error) {
+    // Nothing half read is played: the windows that showed a part of it follow.
+    const bool shown = state_->rulesRead || state_->recordRead || state_->listedRead;
+    state_ = emptyState();
+    file_.reset();
+    if (error.damaged()) {
+        SeasonFile::Opened fresh = replaceDamaged(path_, seed_, {});
+        file_ = std::move(fresh.file);
+        tell(fresh.news);
+    } else {
+        tell("The season in " + card::pathText(path_) + " could not be read (" + error.what() +
+             "); this launch plays without keeping its season.");
     }
+    if (shown) changed();
 }
+
+Season::State& Season::state() { return load(true, true); }
+
+const std::vector<ShowListed>& Season::shows() {
+    State& s = load(false, false);
+    if (s.listedRead) return s.listed;
+    if (s.recordRead) {
+        s.listed.reserve(s.shows.size());
+        for (const auto& show : s.shows) s.list(show);
+    } else {
+        try {
+            s.listed = file_->listedShows();
+        } catch (const sql::SqlError& error) {
+            unreadable(error);
+            return state_->listed;
+        }
+    }
+    s.listedRead = true;
+    return s.listed;
+}
+const storyline::History& Season::history() { return load(true, false).history; }
+const storyline::Storylines& Season::storylines() { return load(true, false).storylines; }
 
 std::vector<std::string> Season::yearLines() {
-    const auto& shows = state().shows;
+    const auto& shows = this->shows();
     std::vector<std::string> lines;
     std::size_t first = 0;
     for (; first + kWeeksInAYear <= shows.size(); first += kWeeksInAYear) {
@@ -185,15 +259,15 @@ std::vector<std::string> Season::yearLines() {
 }
 
 std::string Season::showLine(std::size_t night) {
-    const card::ShowRun& show = state().shows.at(night - 1);
-    const auto main = storyline::readBout(show.matches.back());
+    const ShowListed& show = shows().at(night - 1);
+    const auto main = storyline::readBout(show.mainEvent);
     return storyline::nightName(night, show.showName) + ": Korvax " + hundredths(show.ratings.own) + ", Draymor " +
            hundredths(show.ratings.rival) + "; " +
            (main ? "main event won by " + storyline::nameOf(main->winner) : std::string("no main event"));
 }
 
 std::string Season::ratingsInWords() {
-    const auto& shows = state().shows;
+    const auto& shows = this->shows();
     if (shows.empty()) return "No show has been run this season.";
     const Weeks all(shows, 0, shows.size());
     return "Ratings over " + std::to_string(shows.size()) + (shows.size() == 1 ? " night" : " nights") +
@@ -231,8 +305,10 @@ void Season::keep(const SeasonEvent& event, const std::string& what) {
 void Season::showRun(card::ShowRun show) {
     State& s = state();
     SeasonEvent event = entry(SeasonEvent::Kind::Show);
-    event.show = show;
-    s.show(std::move(show), event.at);
+    event.show = std::move(show);
+    (void)s.play(event);
+    s.record(event);
+    if (s.listedRead) s.list(event.show);
     keep(event, "This card");
     changed();
 }
@@ -245,7 +321,7 @@ std::optional<storyline::Proposal> Season::propose() {
         event.offered = describe(proposal->storyline);
         event.pitch = proposal->pitch;
     }
-    s.other(event);
+    s.record(event);
     keep(event, "This proposal");
     return proposal;
 }
@@ -258,7 +334,7 @@ std::string Season::start(const storyline::Storyline& storyline, StartedFrom fro
     SeasonEvent event = entry(SeasonEvent::Kind::Start);
     event.storyline = storyline;
     event.from = from;
-    s.other(event);
+    s.record(event);
     keep(event, "This storyline");
     return refusal;
 }
@@ -269,7 +345,7 @@ std::string Season::end(int position) {
     if (!refusal.empty()) return refusal;
     SeasonEvent event = entry(SeasonEvent::Kind::End);
     event.position = position;
-    s.other(event);
+    s.record(event);
     keep(event, "The storyline's end");
     return refusal;
 }
@@ -305,7 +381,7 @@ std::string Season::beginNew() {
         }
     }
     seed_ = seed;
-    state_ = std::make_unique<State>(seed_);
+    state_ = emptyState();
     changed();
     return told;
 }

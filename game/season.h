@@ -57,7 +57,7 @@ public:
     void onKeepFailed(std::function<void(const std::string&)> tell) { keepFailed_ = std::move(tell); }
 
     // The season so far; the first of these reads it from the file.
-    const std::vector<card::ShowRun>& shows();
+    const std::vector<ShowListed>& shows();
     // The year's standing, one line a year: each year over gives its verdict ("Year 1: Korvax
     // caught up with the Draymor, averaging ..."), then the year in progress, week by week
     // ("Week 12 of 52: Korvax averages 5.48, Draymor 5.52"). A new year begins after week 52.
@@ -76,10 +76,15 @@ public:
 
 private:
     struct State;
+    // The season with its rules, its record, or both, read from the file if need be.
+    State& load(bool rules, bool record);
     State& state();
-    void replay(std::vector<SeasonEvent> events);
+    // A season with nothing in it yet, nothing to read.
+    std::unique_ptr<State> emptyState() const;
     // Keeps the entry, which the season in memory already has.
     void keep(const SeasonEvent& event, const std::string& what);
+    // The season could not be read: the player is told, and a new one begins.
+    void unreadable(const sql::SqlError& error);
     void tell(const std::string& told) const;
     void changed();
 

@@ -1,5 +1,7 @@
 #include "game/season_file.h"
 
+#include "storyline/kept_state.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -25,6 +27,9 @@ CREATE TABLE offers(seq INTEGER PRIMARY KEY REFERENCES events, storyline TEXT NO
 CREATE TABLE storylines(seq INTEGER PRIMARY KEY REFERENCES events, kind TEXT, first TEXT, second TEXT,
                         started_from TEXT, position INTEGER);
 )";
+// Since version 2: the rules' state as a launch left it, one row at most.
+constexpr std::string_view kRulesTable =
+    "CREATE TABLE rules(stamp TEXT NOT NULL, up_to INTEGER NOT NULL, state BLOB NOT NULL);";
 
 constexpr std::string_view kWhat[] = {"show", "offer", "start", "end"};
 
@@ -89,6 +94,10 @@ card::FilePath pastSeasonPath(const card::FilePath& season, const std::string& d
     return besideSeason(season, "." + days);
 }
 
+card::FilePath olderSeasonPath(const card::FilePath& season, const std::string& version) {
+    return besideSeason(season, ".version-" + version);
+}
+
 SeasonFile::SeasonFile(std::unique_ptr<Database> db, card::FilePath path, bool madeNow)
     : db_(std::move(db)),
       statements_(std::make_unique<Statements>(*db_)),
@@ -111,10 +120,19 @@ namespace {
 // A new file's tables, its id and version, and its seed, in the transaction already begun.
 void makeTables(Database& db, std::uint32_t seed) {
     db.exec(kSchema);
+    db.exec(kRulesTable);
     db.exec("PRAGMA application_id = " + std::to_string(SeasonFile::kApplicationId));
     db.exec("PRAGMA user_version = " + std::to_string(SeasonFile::kVersion));
     Statement row(db, "INSERT INTO season(seed, begun, clean) VALUES (?, ?, 0)");
     row.bind(1, static_cast<std::int64_t>(seed)).bind(2, utcNow()).run();
+}
+
+void rollBack(Database& db) {
+    try {
+        db.exec("ROLLBACK");
+    } catch (const SqlError&) {
+        // No transaction was left to roll back: the failure ended it.
+    }
 }
 
 std::unique_ptr<Database> openExclusive(const std::string& name) {
@@ -168,6 +186,7 @@ SeasonFile::Opened SeasonFile::open(const card::FilePath& path, std::uint32_t ne
             opened.seed = static_cast<std::uint32_t>(db->integer("SELECT seed FROM season"));
         }
         auto file = std::unique_ptr<SeasonFile>(new SeasonFile(std::move(db), path, fresh && !readOnly));
+        if (!fresh) file->version_ = static_cast<std::int32_t>(version);
         if (readOnly) {
             // Played, not kept: the season is read now, as this launch will never write it.
             opened.news = "The season in " + name + " is read-only: this launch plays without keeping it.";
@@ -232,21 +251,27 @@ std::unique_ptr<SeasonFile> SeasonFile::create(const card::FilePath& path, std::
     return file;
 }
 
-std::vector<SeasonEvent> SeasonFile::events() {
+std::vector<SeasonEvent> SeasonFile::events(std::int64_t after) {
     // Two walks in the record's order: each entry with its details, and every match beside.
     Statement entries(
         *db_,
         "SELECT e.seq, e.at, e.what, s.name, s.korvax, s.draymor, o.storyline, o.pitch, st.kind, st.first,"
         " st.second, st.started_from, st.position FROM events e LEFT JOIN shows s ON s.seq = e.seq"
-        " LEFT JOIN offers o ON o.seq = e.seq LEFT JOIN storylines st ON st.seq = e.seq ORDER BY e.seq");
-    Statement matches(*db_, "SELECT seq, slot, winner, loser, finish FROM matches ORDER BY seq, slot");
+        " LEFT JOIN offers o ON o.seq = e.seq LEFT JOIN storylines st ON st.seq = e.seq WHERE e.seq > ? ORDER BY "
+        "e.seq");
+    Statement matches(*db_, "SELECT seq, slot, winner, loser, finish FROM matches WHERE seq > ? ORDER BY seq, slot");
+    entries.bind(1, after);
+    matches.bind(1, after);
     bool match = matches.step();
+    Statement count(*db_, "SELECT count(*) FROM events WHERE seq > ?");
+    count.bind(1, after).step();
     std::vector<SeasonEvent> events;
-    events.reserve(static_cast<std::size_t>(db_->integer("SELECT count(*) FROM events")));
+    events.reserve(static_cast<std::size_t>(count.integer(0)));
     while (entries.step()) {
         const auto seq = entries.integer(0);
         const std::string what = entries.text(2);
         SeasonEvent event;
+        event.seq = seq;
         event.at = entries.text(1);
         if (what == "show") {
             event.kind = SeasonEvent::Kind::Show;
@@ -274,6 +299,18 @@ std::vector<SeasonEvent> SeasonFile::events() {
     return events;
 }
 
+std::vector<ShowListed> SeasonFile::listedShows() {
+    Statement rows(*db_,
+                   "SELECT s.name, s.korvax, s.draymor, m.winner, m.loser, m.finish FROM shows s"
+                   " LEFT JOIN matches m ON m.seq = s.seq AND m.slot = " +
+                       std::to_string(card::kMatchCount) + " ORDER BY s.seq");
+    std::vector<ShowListed> shows;
+    shows.reserve(static_cast<std::size_t>(db_->integer("SELECT count(*) FROM shows")));
+    while (rows.step())
+        shows.push_back({rows.text(0), {rows.real(1), rows.real(2)}, {rows.text(3), rows.text(4), rows.text(5)}});
+    return shows;
+}
+
 void SeasonFile::keep(const SeasonEvent& event) {
     // A mistake never costs more than one launch's play: the season as it was is kept before
     // this launch first writes to it. Without that copy, this launch writes nothing.
@@ -284,6 +321,7 @@ void SeasonFile::keep(const SeasonEvent& event) {
         } catch (const SqlError& error) {
             throw SqlError(error.code(), "the season could not first be copied to " + copy + ": " + error.what());
         }
+        if (version_ < kVersion) upgrade();
         db_->exec("UPDATE season SET clean = 0");
         launchBegun_ = true;
     }
@@ -293,11 +331,56 @@ void SeasonFile::keep(const SeasonEvent& event) {
         write(event);
         s.commit.run();
     } catch (const SqlError&) {
-        try {
-            db_->exec("ROLLBACK");
-        } catch (const SqlError&) {
-            // No transaction was left to roll back: the failure ended it.
-        }
+        rollBack(*db_);
+        throw;
+    }
+}
+
+void SeasonFile::upgrade() {
+    // The file as the older version left it stays beside, whatever becomes of this one.
+    const card::FilePath older =
+        freeName([&](const std::string& version) { return olderSeasonPath(path_, version); }, std::to_string(version_));
+    const std::string copy = card::pathText(older);
+    try {
+        db_->backUpTo(copy);
+    } catch (const SqlError& error) {
+        throw SqlError(error.code(), "the season could not first be copied to " + copy + ": " + error.what());
+    }
+    db_->exec("BEGIN");
+    try {
+        db_->exec(kRulesTable);
+        db_->exec("PRAGMA user_version = " + std::to_string(kVersion));
+        db_->exec("COMMIT");
+    } catch (const SqlError&) {
+        rollBack(*db_);
+        throw;
+    }
+    version_ = kVersion;
+}
+
+std::optional<SeasonFile::KeptRules> SeasonFile::keptRules() {
+    if (version_ < 2) return std::nullopt;
+    Statement row(*db_, "SELECT stamp, up_to, state FROM rules");
+    if (!row.step() || row.text(0) != storyline::kRulesStamp) return std::nullopt;
+    KeptRules kept{row.integer(1), 0, row.bytes(2)};
+    Statement shows(*db_, "SELECT count(*) FROM shows WHERE seq <= ?");
+    shows.bind(1, kept.upTo).step();
+    kept.shows = static_cast<std::size_t>(shows.integer(0));
+    return kept;
+}
+
+void SeasonFile::keepRules(const std::function<std::string()>& state) {
+    if (!launchBegun_) return;
+    Statement kept(*db_,
+                   "INSERT INTO rules(stamp, up_to, state) VALUES (?, (SELECT coalesce(max(seq), 0) FROM events), ?)");
+    kept.bind(1, storyline::kRulesStamp).bindBytes(2, state());
+    db_->exec("BEGIN");
+    try {
+        db_->exec("DELETE FROM rules");
+        kept.run();
+        db_->exec("COMMIT");
+    } catch (const SqlError&) {
+        rollBack(*db_);
         throw;
     }
 }

@@ -28,12 +28,20 @@ enum class StartedFrom { Proposal, Picks };
 struct SeasonEvent {
     enum class Kind { Show, Offer, Start, End };
     Kind kind = Kind::Show;
+    std::int64_t seq = 0;                           // its place in the file's record, once kept
     std::string at;                                 // when, in UTC: "2026-12-13T20:15:00Z"
     card::ShowRun show;                             // Show
     std::string offered, pitch;                     // Offer: what was proposed, or nothing
     std::optional<storyline::Storyline> storyline;  // Start
     StartedFrom from = StartedFrom::Picks;          // Start
     int position = 0;                               // End
+};
+
+// A show as the season lists it: what the season's list, chart and year need of it.
+struct ShowListed {
+    std::string showName;
+    card::ShowRatings ratings{};
+    card::MatchSlot mainEvent;
 };
 
 // Now, as the record keeps it.
@@ -43,7 +51,9 @@ class SeasonFile {
 public:
     // The file's application id ("Kvzz") and the version of its tables.
     static constexpr std::int32_t kApplicationId = 0x4b767a7a;
-    static constexpr std::int32_t kVersion = 1;
+    // 2 keeps the rules' state beside the record; a file of version 1 is brought up to it, a
+    // copy of it kept beside, before the first write of a launch.
+    static constexpr std::int32_t kVersion = 2;
 
     // What opening the file came to. A file that was kept as it is gives no SeasonFile: the
     // launch plays without keeping its season.
@@ -64,21 +74,38 @@ public:
 
     ~SeasonFile();
 
-    // The whole record, oldest first, each show with its card. Throws sql::SqlError.
-    std::vector<SeasonEvent> events();
+    // The record, oldest first, each show with its card: the whole of it, or the entries after
+    // that one. Throws sql::SqlError.
+    std::vector<SeasonEvent> events(std::int64_t after = 0);
+    // Every show as the season lists it, oldest first: far less to read than the record.
+    std::vector<ShowListed> listedShows();
     // Keeps the entry in one transaction before it returns; throws sql::SqlError when it could
     // not be. The first of a launch copies the season as it was to season.previous.sqlite first.
     void keep(const SeasonEvent& event);
+
+    // The rules' state that a launch kept when it ended, and the newest entry of the record it
+    // takes in; nothing when there is none, or when it was kept by another build's rules.
+    struct KeptRules {
+        std::int64_t upTo = 0;
+        std::size_t shows = 0;  // the shows of the record up to there
+        std::string state;
+    };
+    std::optional<KeptRules> keptRules();
+    // Keeps the rules' state, taking in the whole record as it stands, if this launch wrote to
+    // the file: one that wrote nothing leaves it as it was. Throws sql::SqlError.
+    void keepRules(const std::function<std::string()>& state);
 
 private:
     SeasonFile(std::unique_ptr<sql::Database> db, card::FilePath path, bool madeNow);
     struct Statements;
     void write(const SeasonEvent& event);
+    void upgrade();
 
     std::unique_ptr<sql::Database> db_;
     std::unique_ptr<Statements> statements_;
     card::FilePath path_;
     bool launchBegun_;  // this launch has copied the season and marked it in use
+    std::int32_t version_ = kVersion;
 };
 
 // A damaged season file moved aside (with the day it was found), and a new one in its place
@@ -86,11 +113,14 @@ private:
 SeasonFile::Opened replaceDamaged(const card::FilePath& path, std::uint32_t seed, std::span<const SeasonEvent> record);
 
 // The file's names beside the season: the copy kept before the first write of each launch,
-// where a damaged file is moved (with the day it was found), and where a season over is kept
-// (with its first and last nights' days: "2026-12-01-to-2026-12-13").
+// where a damaged file is moved (with the day it was found), where a season over is kept (with
+// its first and last nights' days: "2026-12-01-to-2026-12-13"), and an older version's file
+// ("season.version-1.sqlite").
 card::FilePath previousSeasonPath(const card::FilePath& season);
 card::FilePath damagedSeasonPath(const card::FilePath& season, const std::string& day);
 card::FilePath pastSeasonPath(const card::FilePath& season, const std::string& days);
+// A season file as an older version of the game kept it, before it was brought up to date.
+card::FilePath olderSeasonPath(const card::FilePath& season, const std::string& version);
 // The first free name of those: the name itself, or with "-2", "-3" ... after the days.
 card::FilePath freeName(const std::function<card::FilePath(const std::string&)>& name, const std::string& days);
 

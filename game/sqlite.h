@@ -66,6 +66,7 @@ public:
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, double value);
     Statement& bind(int index, std::string_view text);
+    Statement& bindBytes(int index, std::string_view bytes);
     // True while there is a row; false when done. Throws SqlError.
     bool step();
     // Steps once to the end and makes the statement ready again.
@@ -75,6 +76,7 @@ public:
     std::int64_t integer(int column) const;
     double real(int column) const;
     std::string text(int column) const;
+    std::string bytes(int column) const;
 
 private:
     Database& db_;

@@ -122,6 +122,9 @@ struct Angle {
     std::size_t id = 0;  // the angles made this season before it
 };
 
+class StateWriter;
+class StateReader;
+
 class History {
 public:
     // Takes the next card run: its meetings, acts and angles.
@@ -150,6 +153,10 @@ public:
         return latest ? &*latest : nullptr;
     }
     std::size_t anglesMade() const { return anglesMade_; }
+
+    // Its state in bytes and back, for a season file to keep (kept_state.cpp).
+    void write(StateWriter& out) const;
+    void read(StateReader& in);
 
     static constexpr std::size_t kPairs = kWrestlers * (kWrestlers - 1) / 2;
     // Pairs (0,1), (0,2) ... (0,14), (1,2) ...: a pair's place in that order, either way round.

@@ -44,6 +44,10 @@ public:
     // A storyline was started for the pair: the angles made for it so far are spent.
     void started(const Storyline& storyline, const History& history);
 
+    // Its state in bytes and back, for a season file to keep (kept_state.cpp).
+    void write(StateWriter& out) const;
+    void read(StateReader& in);
+
 private:
     bool canOffer(const Storyline& storyline, const History& history, const Storylines& current) const;
     std::optional<Proposal> fromRoster(const History& history, const Storylines& current);

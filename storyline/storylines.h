@@ -58,6 +58,10 @@ public:
     // The pair's storyline ended fewer than kRestingShows shows ago.
     bool resting(Wrestler a, Wrestler b, std::size_t nightsRun) const;
 
+    // Its state in bytes and back, for a season file to keep (kept_state.cpp).
+    void write(StateWriter& out) const;
+    void read(StateReader& in);
+
 private:
     std::vector<StorylineLog> current_;
     std::vector<StorylineLog> finished_;

@@ -43,9 +43,33 @@ std::vector<std::string> headlines(const std::vector<storyline::StorylineLog>& l
     return lines;
 }
 
+void sqliteFile(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(utf8(file).c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// The first column of the first row, or -1.
+std::int64_t sqlInteger(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* row = nullptr;
+    std::int64_t value = -1;
+    if (sqlite3_open_v2(utf8(file).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW)
+        value = sqlite3_column_int64(row, 0);
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return value;
+}
+
+// How one launch ends and the next begins: File > Exit, unless something is done between.
+using Relaunch = std::function<void(std::unique_ptr<Season>& season, const fs::path& file)>;
+void exitTheGame(std::unique_ptr<Season>& season, const fs::path&) { season.reset(); }
+
 // Plays `steps` actions of a random season (the same for the same engine seed), relaunching the
 // game from its file after every action in `relaunches`.
-Seen play(const fs::path& file, int steps, const std::vector<int>& relaunches) {
+Seen play(const fs::path& file, int steps, const std::vector<int>& relaunches, const Relaunch& relaunch = exitTheGame) {
     std::mt19937 engine(2026);
     std::string news;
     auto season = Season::resume(file.native(), 7, news);
@@ -71,6 +95,7 @@ Seen play(const fs::path& file, int steps, const std::vector<int>& relaunches) {
             break;
         }
         if (std::find(relaunches.begin(), relaunches.end(), step) != relaunches.end()) {
+            relaunch(season, file);
             season.reset();
             season = Season::resume(file.native(), 99, news);  // another launch's seed: the season keeps its own
             EXPECT_EQ(news, "");
@@ -82,15 +107,92 @@ Seen play(const fs::path& file, int steps, const std::vector<int>& relaunches) {
     return seen;
 }
 
-TEST(SeasonFile, APlaySplitAcrossLaunchesIsThePlayOfOneLaunch) {
+// A launch keeps what the rules have come to when it ends, and the next takes up from there; one
+// that ended otherwise, or a state that is not this build's or this record's, costs a replay.
+struct RelaunchCase {
+    const char* name;
+    Relaunch relaunch;
+    friend void PrintTo(const RelaunchCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class Relaunches : public ::testing::TestWithParam<RelaunchCase> {};
+
+// Between launches, after File > Exit.
+Relaunch exitThen(const char* sql) {
+    return [sql](std::unique_ptr<Season>& season, const fs::path& file) {
+        season.reset();
+        sqliteFile(file, sql);
+    };
+}
+
+const RelaunchCase kRelaunches[] = {
+    {"ByExit", exitTheGame},
+    {"ByExitOrAKill",
+     [](std::unique_ptr<Season>& season, const fs::path& file) {
+         // Every other launch is killed: the file is left as it was with the game still running.
+         static int launch = 0;
+         const fs::path killed = file.parent_path() / "killed.sqlite";
+         if (++launch % 2 == 0) fs::copy_file(file, killed, fs::copy_options::overwrite_existing);
+         season.reset();
+         if (fs::exists(killed)) fs::rename(killed, file);
+     }},
+    {"ByExitWithTheRulesOfAnotherBuild", exitThen("UPDATE rules SET stamp = 'another build'")},
+    {"ByExitWithTheRulesCutShort", exitThen("UPDATE rules SET state = substr(state, 1, length(state) / 2)")},
+    {"ByExitWithTheRulesGarbled", exitThen("UPDATE rules SET state = randomblob(length(state))")},
+    {"ByExitWithTheRulesOfAnotherRecord", exitThen("UPDATE rules SET up_to = up_to + 1000")},
+    {"ByExitWithoutTheRules", exitThen("DELETE FROM rules")},
+};
+
+TEST_P(Relaunches, GiveTheSeasonOfOneLaunch) {
     TempFolder one, many;
     const Seen whole = play(one.path() / "season.sqlite", 200, {});
     ASSERT_GT(whole.shows, 50u);
     ASSERT_FALSE(whole.current.empty());
     ASSERT_FALSE(whole.finished.empty());
-    EXPECT_EQ(play(many.path() / "season.sqlite", 200, {0, 1, 17, 60, 61, 120, 199}), whole);
+    EXPECT_EQ(play(many.path() / "season.sqlite", 200, {0, 1, 17, 60, 61, 120, 150, 199}, GetParam().relaunch), whole);
     // Each launch after the first kept the season as it found it beside it.
     EXPECT_TRUE(fs::exists(many.path() / "season.previous.sqlite"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, Relaunches, ::testing::ValuesIn(kRelaunches),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SeasonFile, TheNextLaunchTakesUpTheRulesWhereTheLastLeftThem) {
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    const Seen whole = play(file, 200, {});
+    ASSERT_FALSE(whole.current.empty());
+    // With the starts and ends gone from the record, only the kept rules still know the storylines.
+    sqliteFile(file, "DELETE FROM storylines; DELETE FROM events WHERE what IN ('start', 'end')");
+    std::string news;
+    EXPECT_EQ(headlines(Season::resume(file.native(), 7, news)->storylines().current()), whole.current);
+    sqliteFile(file, "DELETE FROM rules");
+    EXPECT_TRUE(Season::resume(file.native(), 7, news)->storylines().current().empty());
+}
+
+TEST(SeasonFile, AFileOfTheFirstVersionIsBroughtUpToDateWithTheOldOneKeptBeside) {
+    TempFolder folder;
+    const auto file = folder.path() / "season.sqlite";
+    const Seen whole = play(file, 60, {});
+    sqliteFile(file, "DROP TABLE rules; PRAGMA user_version = 1");
+    const std::string older = readBytes(file);
+    std::string news;
+    auto season = Season::resume(file.native(), 7, news);
+    EXPECT_EQ(news, "");
+    EXPECT_EQ(headlines(season->storylines().current()), whole.current);
+    season.reset();
+    EXPECT_EQ(readBytes(file), older);  // a launch that writes nothing leaves it as it was
+
+    season = Season::resume(file.native(), 7, news);
+    season->showRun(randomCardOf(2));
+    season.reset();
+    const auto copy = folder.path() / "season.version-1.sqlite";
+    EXPECT_EQ(sqlInteger(copy, "PRAGMA user_version"), 1);
+    EXPECT_EQ(sqlInteger(copy, "SELECT count(*) FROM shows"), static_cast<std::int64_t>(whole.shows));
+    EXPECT_EQ(sqlInteger(file, "PRAGMA user_version"), game::SeasonFile::kVersion);
+    season = Season::resume(file.native(), 7, news);
+    EXPECT_EQ(news, "");
+    EXPECT_EQ(season->shows().size(), whole.shows + 1);
 }
 
 TEST(SeasonFile, KeepsEveryCardWithItsMatchesRatingsAndTime) {
@@ -180,13 +282,6 @@ struct BadFile {
     friend void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
 };
 
-void sqliteFile(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(utf8(file).c_str(), &db);
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
 void aSeasonOfOneCard(const fs::path& file) {
     std::string news;
     Season::resume(file.native(), 7, news)->showRun(randomCardOf(1));
@@ -207,7 +302,7 @@ const BadFile kBadFiles[] = {
     {"FromANewerGame",
      [](const fs::path& f) {
          aSeasonOfOneCard(f);
-         sqliteFile(f, "PRAGMA user_version = 2");
+         sqliteFile(f, ("PRAGMA user_version = " + std::to_string(game::SeasonFile::kVersion + 1)).c_str());
      },
      "kept by a newer version of the game", false, true, false},
 };

@@ -1,4 +1,5 @@
 #include "game/season.h"
+#include "storyline/kept_state.h"
 
 #include <gtest/gtest.h>
 
@@ -601,4 +602,87 @@ TEST(ProposalSeason, TheSameSeedAndPlayGiveTheSameProposals) {
         return season.shown();
     };
     EXPECT_EQ(draw(), draw());
+}
+
+// ---- The rules' state kept in bytes, as a season file keeps it between launches.
+
+namespace {
+
+// The rules alone through a random season: a card a night, a proposal after each, some started,
+// the oldest storyline ended when there are many. What they said is kept to compare.
+struct RulesAtPlay {
+    explicit RulesAtPlay(std::uint32_t seed) : proposals(seed) {}
+
+    History history;
+    Storylines storylines;
+    ProposalGenerator proposals;
+    std::vector<std::string> said;
+
+    void night(std::mt19937& engine) {
+        const Night night = readNight(randomCard(engine));
+        history.addNight(night);
+        storylines.addNight(night, history);
+        if (const auto proposal = proposals.next(history, storylines)) {
+            said.push_back(describe(proposal->storyline) + ". " + proposal->pitch);
+            if (engine() % 3 == 0 && storylines.start(proposal->storyline, history).empty())
+                proposals.started(proposal->storyline, history);
+        }
+        if (storylines.current().size() > 4) said.push_back("ended: " + storylines.end(0, history));
+    }
+    std::vector<std::string> shown() const {
+        std::vector<std::string> lines = said;
+        for (const auto* logs : {&storylines.current(), &storylines.finished()})
+            for (const auto& log : *logs) {
+                lines.push_back(headline(log) + " / " + sinceLine(log, history));
+                lines.insert(lines.end(), log.chapters.begin(), log.chapters.end());
+            }
+        return lines;
+    }
+    std::string kept() const { return keptState(history, storylines, proposals); }
+    bool restore(std::string_view bytes) { return restoreState(bytes, history, storylines, proposals); }
+};
+
+}  // namespace
+
+TEST(KeptState, PutBackPlaysOnAsTheRulesThatKeptIt) {
+    std::mt19937 engine(5);
+    RulesAtPlay before(3);
+    for (int night = 0; night < 150; ++night) before.night(engine);
+    ASSERT_FALSE(before.storylines.finished().empty());
+    const std::string bytes = before.kept();
+
+    RulesAtPlay after(99);  // the state brings its own proposals' course
+    ASSERT_TRUE(after.restore(bytes));
+    EXPECT_EQ(after.kept(), bytes);
+    after.said = before.said;
+    EXPECT_EQ(after.shown(), before.shown());
+    std::mt19937 same = engine;
+    for (int night = 0; night < 60; ++night) {
+        before.night(engine);
+        after.night(same);
+    }
+    EXPECT_EQ(after.shown(), before.shown());
+}
+
+TEST(KeptState, BytesThatAreNotSuchAStateAreRefused) {
+    std::mt19937 engine(8);
+    RulesAtPlay rules(3);
+    for (int night = 0; night < 40; ++night) rules.night(engine);
+    const std::string bytes = rules.kept();
+    const std::size_t step = std::max<std::size_t>(1, bytes.size() / 300);
+    for (std::size_t cut = 0; cut < bytes.size(); cut += step) {
+        RulesAtPlay other(3);
+        EXPECT_FALSE(other.restore(std::string_view(bytes).substr(0, cut))) << "cut to " << cut;
+    }
+    RulesAtPlay longer(3);
+    EXPECT_FALSE(longer.restore(bytes + '\0'));
+    // A byte changed anywhere is refused, or taken for exactly the state those bytes say.
+    for (std::size_t at = 0; at < bytes.size(); at += step) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 0x5a);
+        RulesAtPlay other(3);
+        if (other.restore(changed)) {
+            EXPECT_EQ(other.kept(), changed) << "changed at " << at;
+        }
+    }
 }
