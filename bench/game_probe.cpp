@@ -5,8 +5,9 @@
 // closes nothing, so every window is on screen together at the end. Each step lets the windows
 // paint, as they would in front of a player. "windows" opens the business window, then times
 // the opening of the storyline tools and of the season window (the season is read at the first),
-// and prints each: "opened NAME MILLISECONDS"; "read-then-windows" reads the season first, timed
-// on its own ("read season MILLISECONDS"), as a card run before the windows would. The season is the player's own,
+// and prints each: "opened NAME MILLISECONDS"; "read-then-windows" first reads what the two
+// windows read of the season (the rules' state and the list of shows), timed on its own ("read
+// season MILLISECONDS"), so what is left is the windows' own. The season is the player's own,
 // where the game keeps it (XDG_DATA_HOME).
 #include "card/rating_source.h"
 #include "card/results_file.h"
@@ -73,8 +74,8 @@ void openWindows(korvax::windows::Form1& title, bool readFirst) {
     click(title.window(), "cmdBusiness");
     auto& business = *title.business().get();
     if (readFirst) {
-        // The season read on its own, as a card run would read it: what is left is the window's.
         const auto start = std::chrono::steady_clock::now();
+        (void)title.season().storylines();
         (void)title.season().shows();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         std::printf("read season %.1f\n", took.count());

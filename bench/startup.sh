@@ -93,9 +93,10 @@ measure_season() {
     row "[$platform] launch to title window, no season file yet" "$n" ms ""
     row "[$platform] launch to title window, a season of 10,000 cards" "$l" ms ""
     row "[$platform] start-up ratio, 10,000 cards/none" "$(ratio "$l" "$n")" "" "<= 1.10"
-    row "[$platform] opening the storyline window at 10,000 cards (reads the season)" \
+    row "[$platform] opening the storyline window at 10,000 cards (reads the rules' state)" \
         "$(printf '%s\n' "${stories[@]}" | median)" ms "< 100"
-    row "[$platform] then opening the season window at 10,000 cards" "$(printf '%s\n' "${season[@]}" | median)" ms "< 100"
+    row "[$platform] then opening the season window at 10,000 cards (reads the shows)" \
+        "$(printf '%s\n' "${season[@]}" | median)" ms "< 100"
     row "[$platform] peak memory, both windows open at 10,000 cards" "$(mib "$(printf '%s\n' "${rss[@]}" | median)")" MiB ""
 }
 measure_season offscreen
