@@ -26,6 +26,12 @@ void StateWriter::text(std::string_view value) {
     bytes.append(value);
 }
 
+void StateWriter::phrase(std::string_view value) {
+    const auto [at, isNew] = phrases_.try_emplace(std::string(value), phrases_.size());
+    number(isNew ? 0 : at->second + 1);
+    if (isNew) text(value);
+}
+
 void StateWriter::storyline(const Storyline& value) {
     kind(value.kind);
     wrestler(value.first);
@@ -60,6 +66,21 @@ std::string StateReader::text() {
     std::string value(rest_.substr(0, length));
     rest_.remove_prefix(length);
     return value;
+}
+
+std::string StateReader::phrase() {
+    const std::size_t place = size();
+    if (place > 0) {
+        if (place > phrases_.size()) throw StateUnreadable("no such text yet");
+        return std::string(phrases_[place - 1]);
+    }
+    const std::size_t length = count();
+    const std::string_view value = rest_.substr(0, length);
+    rest_.remove_prefix(length);
+    // Each text is written once: bytes that give one twice were not written so.
+    if (!known_.insert(value).second) throw StateUnreadable("a text given twice");
+    phrases_.push_back(value);
+    return std::string(value);
 }
 
 std::size_t StateReader::count() {
@@ -114,15 +135,15 @@ void write(StateWriter& out, const std::vector<StorylineLog>& logs) {
         out.storyline(log.storyline);
         write(out, log.endedAfter);
         out.number(log.chapters.size());
-        for (const auto& chapter : log.chapters) out.text(chapter);
+        for (const auto& chapter : log.chapters) out.phrase(chapter);
         for (const int n : log.wins) out.signedNumber(n);
         for (const int n : log.helped) out.signedNumber(n);
-        out.text(log.betrayal);
-        out.text(log.outcome);
+        out.phrase(log.betrayal);
+        out.phrase(log.outcome);
         out.number(log.startedAfter);
         out.number(log.lastChapter);
         out.number(log.nightsNow);
-        out.text(log.cause);
+        out.phrase(log.cause);
         out.signedNumber(log.run);
     }
 }
@@ -131,15 +152,15 @@ std::vector<StorylineLog> readLogs(StateReader& in) {
     std::vector<StorylineLog> logs;
     for (std::size_t n = in.count(); n > 0; --n) {
         auto& log = logs.emplace_back(StorylineLog{in.storyline(), readNight(in), {}, {}, {}, {}, {}, 0, 0, 0, {}, 1});
-        for (std::size_t chapters = in.count(); chapters > 0; --chapters) log.chapters.push_back(in.text());
+        for (std::size_t chapters = in.count(); chapters > 0; --chapters) log.chapters.push_back(in.phrase());
         for (int& wins : log.wins) wins = in.integer();
         for (int& times : log.helped) times = in.integer();
-        log.betrayal = in.text();
-        log.outcome = in.text();
+        log.betrayal = in.phrase();
+        log.outcome = in.phrase();
         log.startedAfter = in.size();
         log.lastChapter = in.size();
         log.nightsNow = in.size();
-        log.cause = in.text();
+        log.cause = in.phrase();
         log.run = in.integer();
     }
     return logs;
@@ -149,7 +170,7 @@ std::vector<StorylineLog> readLogs(StateReader& in) {
 
 void History::write(StateWriter& out) const {
     out.number(showNames_.size());
-    for (const auto& name : showNames_) out.text(name);
+    for (const auto& name : showNames_) out.phrase(name);
     storyline::write(out, manOnTop_);
     for (const auto& record : records_) {
         for (const int n : record.wins) out.signedNumber(n);
@@ -161,7 +182,7 @@ void History::write(StateWriter& out) const {
         out.number(record.acts.size());
         for (const auto& act : record.acts) {
             out.number(act.night);
-            out.text(act.text);
+            out.phrase(act.text);
             out.flag(act.hostile);
             storyline::write(out, act.actor);
             storyline::write(out, act.target);
@@ -175,7 +196,7 @@ void History::write(StateWriter& out) const {
         out.storyline(angle->storyline);
         out.number(angle->night);
         out.signedNumber(angle->slot);
-        out.text(angle->event);
+        out.phrase(angle->event);
         out.signedNumber(angle->rank);
         out.number(angle->id);
     }
@@ -187,7 +208,7 @@ void History::write(StateWriter& out) const {
 void History::read(StateReader& in) {
     // Grown as read, never sized by a count that garbled bytes could make huge.
     showNames_.clear();
-    for (std::size_t n = in.count(); n > 0; --n) showNames_.push_back(in.text());
+    for (std::size_t n = in.count(); n > 0; --n) showNames_.push_back(in.phrase());
     manOnTop_ = readWrestler(in);
     for (auto& record : records_) {
         for (int& n : record.wins) n = in.integer();
@@ -200,7 +221,7 @@ void History::read(StateReader& in) {
         for (std::size_t n = in.count(); n > 0; --n) {
             auto& act = record.acts.emplace_back();
             act.night = in.size();
-            act.text = in.text();
+            act.text = in.phrase();
             act.hostile = in.flag();
             act.actor = readWrestler(in);
             act.target = readWrestler(in);
@@ -216,7 +237,7 @@ void History::read(StateReader& in) {
         const Storyline storyline = in.storyline();
         const std::size_t night = in.size();
         const int slot = in.integer();
-        std::string event = in.text();
+        std::string event = in.phrase();
         const int rank = in.integer();
         angle = Angle{storyline, night, slot, std::move(event), rank, in.size()};
     }

@@ -13,6 +13,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace korvax::storyline {
 
@@ -26,11 +29,17 @@ public:
     void signedNumber(std::int64_t value);
     void flag(bool value) { number(value ? 1 : 0); }
     void text(std::string_view value);
+    // A text that may come many times (a show's name, an act, a chapter): after its first, only
+    // its place among those written so far.
+    void phrase(std::string_view value);
     void wrestler(Wrestler value) { number(value.index()); }
     void kind(StorylineKind value) { number(static_cast<std::uint64_t>(value)); }
     void storyline(const Storyline& value);
 
     std::string bytes;
+
+private:
+    std::unordered_map<std::string, std::size_t> phrases_;
 };
 
 // Reads them back, checking each value as it goes: bytes cut short, or a value the rules cannot
@@ -43,6 +52,7 @@ public:
     std::int64_t signedNumber();
     bool flag();
     std::string text();
+    std::string phrase();
     Wrestler wrestler();
     StorylineKind kind();
     Storyline storyline();
@@ -54,6 +64,8 @@ public:
 
 private:
     std::string_view rest_;
+    std::vector<std::string_view> phrases_;  // within the bytes read
+    std::unordered_set<std::string_view> known_;
 };
 
 struct StateUnreadable : std::runtime_error {
