@@ -189,10 +189,10 @@ Season::State& Season::load(bool rules, bool record) {
                 s.generator = storyline::ProposalGenerator(seed_);
             }
         }
-        for (auto& event : file_->events(readRecord ? 0 : upTo)) {
+        file_->read(readRecord ? 0 : upTo, [&](SeasonEvent& event) {
             if (readRules && event.seq > upTo) (void)s.play(event);
             if (readRecord) s.record(std::move(event));
-        }
+        });
     } catch (const sql::SqlError& error) {
         unreadable(error);
         return *state_;

@@ -252,6 +252,12 @@ std::unique_ptr<SeasonFile> SeasonFile::create(const card::FilePath& path, std::
 }
 
 std::vector<SeasonEvent> SeasonFile::events(std::int64_t after) {
+    std::vector<SeasonEvent> events;
+    read(after, [&](SeasonEvent& event) { events.push_back(std::move(event)); });
+    return events;
+}
+
+void SeasonFile::read(std::int64_t after, const std::function<void(SeasonEvent&)>& take) {
     // Two walks in the record's order: each entry with its details, and every match beside.
     Statement entries(
         *db_,
@@ -263,10 +269,6 @@ std::vector<SeasonEvent> SeasonFile::events(std::int64_t after) {
     entries.bind(1, after);
     matches.bind(1, after);
     bool match = matches.step();
-    Statement count(*db_, "SELECT count(*) FROM events WHERE seq > ?");
-    count.bind(1, after).step();
-    std::vector<SeasonEvent> events;
-    events.reserve(static_cast<std::size_t>(count.integer(0)));
     while (entries.step()) {
         const auto seq = entries.integer(0);
         const std::string what = entries.text(2);
@@ -294,9 +296,8 @@ std::vector<SeasonEvent> SeasonFile::events(std::int64_t after) {
             event.position = static_cast<int>(entries.integer(12));
             if (event.kind == SeasonEvent::Kind::Start && !event.storyline) continue;
         }
-        events.push_back(std::move(event));
+        take(event);
     }
-    return events;
 }
 
 std::vector<ShowListed> SeasonFile::listedShows() {

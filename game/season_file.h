@@ -75,7 +75,9 @@ public:
     ~SeasonFile();
 
     // The record, oldest first, each show with its card: the whole of it, or the entries after
-    // that one. Throws sql::SqlError.
+    // that one, given to `take` one at a time. Throws sql::SqlError.
+    void read(std::int64_t after, const std::function<void(SeasonEvent&)>& take);
+    // The same, all at once.
     std::vector<SeasonEvent> events(std::int64_t after = 0);
     // Every show as the season lists it, oldest first: far less to read than the record.
     std::vector<ShowListed> listedShows();
