@@ -70,10 +70,25 @@ row "[wine] peak working set ratio, game/bare with a themed button and text" "$(
 # Huge pastes into the Win32 text box, through the test driver.
 wine "$build/bench/paste_bench.exe" 2>/dev/null | tr -d '\r' | sed 's/^/[wine] /'
 
-# A season of 10,000 cards: a start, the first need of it, and a card's save, in the .exe's own
-# SQLite under Wine. The start reads nothing of the season, so the launch's time is the same.
+# A season of 10,000 cards: a start, what each window and the first write read of it, and a
+# card's save, in the .exe's own SQLite under Wine. The start reads nothing of the season, so the
+# launch's time is the same.
 season=$(mktemp -d)
 wine "$build/bench/make_season.exe" 10000 "$(winepath -w "$season/season.sqlite")" >/dev/null 2>&1
 wine "$build/bench/season_times.exe" "$(winepath -w "$season/season.sqlite")" 2>/dev/null | tr -d '\r' |
     awk -F '\t' 'NF == 3 { printf "[wine] %s, 10,000 cards\t%s\t%s\t\n", $1, $2, $3 }'
+# The storyline tools and the season window opened on it, beside the same on a season of none:
+# what Wine's own window making costs, whatever the season.
+opened() {
+    local file=$1 name=$2 i
+    for i in 1 2 3; do
+        wine "$build/bench/win32_season_windows.exe" "$(winepath -w "$file")" 2>/dev/null | tr -d '\r' |
+            awk -v n="$name" '$1 == "opened" && $2 == n { print $3 }'
+    done | median
+}
+wine "$build/bench/make_season.exe" 0 "$(winepath -w "$season/none.sqlite")" >/dev/null 2>&1
+row "[wine] opening the storyline window at 10,000 cards" "$(opened "$season/season.sqlite" storylines)" ms "< 100"
+row "[wine] opening the storyline window, no show run" "$(opened "$season/none.sqlite" storylines)" ms ""
+row "[wine] then opening the season window at 10,000 cards" "$(opened "$season/season.sqlite" season)" ms "< 100"
+row "[wine] then opening the season window, no show run" "$(opened "$season/none.sqlite" season)" ms ""
 rm -rf "$season"
