@@ -364,6 +364,8 @@ std::optional<SeasonFile::KeptRules> SeasonFile::keptRules() {
     Statement row(*db_, "SELECT stamp, up_to, state FROM rules");
     if (!row.step() || row.text(0) != storyline::kRulesStamp) return std::nullopt;
     KeptRules kept{row.integer(1), 0, row.bytes(2)};
+    // A state of more than the record holds is not this record's.
+    if (kept.upTo > db_->integer("SELECT coalesce(max(seq), 0) FROM events")) return std::nullopt;
     Statement shows(*db_, "SELECT count(*) FROM shows WHERE seq <= ?");
     shows.bind(1, kept.upTo).step();
     kept.shows = static_cast<std::size_t>(shows.integer(0));

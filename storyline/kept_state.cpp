@@ -2,8 +2,6 @@
 
 #include "storyline/rules_stamp.h"
 
-#include <sstream>
-
 namespace korvax::storyline {
 
 const std::string_view kRulesStamp = kRulesSourcesDigest;
@@ -81,6 +79,19 @@ std::string StateReader::phrase() {
     if (!known_.insert(value).second) throw StateUnreadable("a text given twice");
     phrases_.push_back(value);
     return std::string(value);
+}
+
+unsigned StateReader::byte() {
+    if (rest_.empty()) throw StateUnreadable("cut short");
+    const auto value = static_cast<unsigned char>(rest_.front());
+    rest_.remove_prefix(1);
+    return value;
+}
+
+std::size_t StateReader::bitCount() {
+    const auto value = number();
+    if (value > rest_.size() * 8) throw StateUnreadable("more than the bytes hold");
+    return static_cast<std::size_t>(value);
 }
 
 std::size_t StateReader::count() {
@@ -263,11 +274,16 @@ void Storylines::read(StateReader& in) {
 }
 
 void ProposalGenerator::write(StateWriter& out) const {
-    std::ostringstream engine;
-    engine << engine_;
-    out.text(engine.str());
+    out.number(seed_);
+    out.number(draws_);
+    // Eight angles a byte: a long season has made a great many.
     out.number(offered_.size());
-    for (const bool spent : offered_) out.flag(spent);
+    for (std::size_t first = 0; first < offered_.size(); first += 8) {
+        unsigned byte = 0;
+        for (std::size_t bit = 0; bit < 8 && first + bit < offered_.size(); ++bit)
+            byte |= (offered_[first + bit] ? 1u : 0u) << bit;
+        out.bytes.push_back(static_cast<char>(byte));
+    }
     out.number(rosterOffered_.size());
     for (const auto& [pair, kind] : rosterOffered_) {
         out.number(pair);
@@ -276,17 +292,30 @@ void ProposalGenerator::write(StateWriter& out) const {
 }
 
 void ProposalGenerator::read(StateReader& in) {
-    std::istringstream engine(in.text());
-    engine >> engine_;
-    if (!engine) throw StateUnreadable("not a generator's state");
-    offered_.clear();
-    for (std::size_t n = in.count(); n > 0; --n) offered_.push_back(in.flag());
+    const auto seed = in.number();
+    if (seed > 0xffffffffu) throw StateUnreadable("not a seed");
+    seed_ = static_cast<std::uint32_t>(seed);
+    draws_ = in.number();
+    offered_.assign(in.bitCount(), false);
+    for (std::size_t first = 0; first < offered_.size(); first += 8) {
+        const unsigned byte = in.byte();
+        for (std::size_t bit = 0; bit < 8; ++bit) {
+            const bool spent = ((byte >> bit) & 1u) != 0;
+            if (first + bit < offered_.size()) offered_[first + bit] = spent;
+            else if (spent) throw StateUnreadable("an angle past the last");
+        }
+    }
     rosterOffered_.clear();
     for (std::size_t n = in.count(); n > 0; --n) {
         const std::size_t pair = in.size();
         if (pair >= History::kPairs) throw StateUnreadable("no such pair");
-        rosterOffered_.emplace(pair, in.kind());
+        if (!rosterOffered_.emplace(pair, in.kind()).second) throw StateUnreadable("a pitch given twice");
     }
+    // Each draw pitched a pair and kind from the roster, which were then kept: more draws than
+    // that were never made.
+    if (draws_ > 2 * rosterOffered_.size()) throw StateUnreadable("more draws than pitches");
+    engine_.seed(seed_);
+    engine_.discard(draws_);
 }
 
 std::string keptState(const History& history, const Storylines& storylines, const ProposalGenerator& proposals) {

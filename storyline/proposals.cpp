@@ -113,8 +113,8 @@ std::optional<Proposal> ProposalGenerator::fromRoster(const History& history, co
             if (Wrestler::at(w) != *top) consider({StorylineKind::TitlePursuit, Wrestler::at(w), *top});
     if (open.empty()) return std::nullopt;
     // The engine's raw output, not a distribution: its numbers are the same on every platform.
-    Storyline drawn = open[engine_() % open.size()];
-    if (drawn.kind != StorylineKind::TitlePursuit && engine_() % 2 == 1) std::swap(drawn.first, drawn.second);
+    Storyline drawn = open[draw() % open.size()];
+    if (drawn.kind != StorylineKind::TitlePursuit && draw() % 2 == 1) std::swap(drawn.first, drawn.second);
     rosterOffered_.insert({pairIndex(drawn), drawn.kind});
     return Proposal{drawn, rosterPitch(drawn, history)};
 }

@@ -37,7 +37,7 @@ inline constexpr std::string_view kFromTheRoster = "From the roster: ";
 // ratings'.
 class ProposalGenerator {
 public:
-    explicit ProposalGenerator(std::uint32_t seed) : engine_(seed) {}
+    explicit ProposalGenerator(std::uint32_t seed) : seed_(seed), engine_(seed) {}
 
     // Nothing when nothing new is left to propose (see nothingToPropose).
     std::optional<Proposal> next(const History& history, const Storylines& current);
@@ -52,6 +52,15 @@ private:
     bool canOffer(const Storyline& storyline, const History& history, const Storylines& current) const;
     std::optional<Proposal> fromRoster(const History& history, const Storylines& current);
 
+    // The engine's next number. Its state is its seed and how many it has given: few, as only
+    // the roster's pitches draw, two at most each, and each pitches a pair and kind for good.
+    std::mt19937::result_type draw() {
+        ++draws_;
+        return engine_();
+    }
+
+    std::uint32_t seed_;
+    std::uint64_t draws_ = 0;
     std::mt19937 engine_;
     std::vector<bool> offered_;  // for each angle of the history, whether it was spent
     std::set<std::pair<std::size_t, StorylineKind>> rosterOffered_;  // a pair's index and a kind

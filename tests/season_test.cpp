@@ -139,7 +139,7 @@ const RelaunchCase kRelaunches[] = {
     {"ByExitWithTheRulesOfAnotherBuild", exitThen("UPDATE rules SET stamp = 'another build'")},
     {"ByExitWithTheRulesCutShort", exitThen("UPDATE rules SET state = substr(state, 1, length(state) / 2)")},
     {"ByExitWithTheRulesGarbled", exitThen("UPDATE rules SET state = randomblob(length(state))")},
-    {"ByExitWithTheRulesOfAnotherRecord", exitThen("UPDATE rules SET up_to = up_to + 1000")},
+    {"ByExitWithTheRulesOfALongerRecord", exitThen("UPDATE rules SET up_to = up_to + 1000")},
     {"ByExitWithoutTheRules", exitThen("DELETE FROM rules")},
 };
 
