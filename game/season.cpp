@@ -2,7 +2,6 @@
 
 #include "storyline/kept_state.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,25 +70,23 @@ struct Season::State {
     storyline::Storylines storylines;
     storyline::ProposalGenerator generator;
 
-    // The entry through the rules; false when they refuse it, as they may a storyline that an
-    // older version of the game started.
-    bool play(const SeasonEvent& event) {
+    // The entry through the rules. A start or an end they refuse (as they may one that an older
+    // version of the game allowed) changes nothing, and stays in the record all the same.
+    void play(const SeasonEvent& event) {
         switch (event.kind) {
         case SeasonEvent::Kind::Show: {
             const storyline::Night night = storyline::readNight(event.show);
             history.addNight(night);
             storylines.addNight(night, history);
-            return true;
+            return;
         }
-        case SeasonEvent::Kind::Offer: (void)generator.next(history, storylines); return true;
+        case SeasonEvent::Kind::Offer: (void)generator.next(history, storylines); return;
         case SeasonEvent::Kind::Start:
-            if (!storylines.start(*event.storyline, history, causeOf(*event.storyline, event.from, history)).empty())
-                return false;
-            generator.started(*event.storyline, history);
-            return true;
-        case SeasonEvent::Kind::End: return storylines.end(event.position, history).empty();
+            if (storylines.start(*event.storyline, history, causeOf(*event.storyline, event.from, history)).empty())
+                generator.started(*event.storyline, history);
+            return;
+        case SeasonEvent::Kind::End: (void)storylines.end(event.position, history); return;
         }
-        return false;
     }
     void record(SeasonEvent event) {
         showFirst.push_back(event.kind == SeasonEvent::Kind::Show);
@@ -153,7 +150,7 @@ std::unique_ptr<Season> Season::resume(const card::FilePath& file, std::uint32_t
     if (!season->file_) {
         State& s = season->state();
         for (auto& event : opened.events) {
-            (void)s.play(event);
+            s.play(event);
             if (event.kind == SeasonEvent::Kind::Show) s.list(event.show);
             s.record(std::move(event));
         }
@@ -190,7 +187,7 @@ Season::State& Season::load(bool rules, bool record) {
             }
         }
         file_->read(readRecord ? 0 : upTo, [&](SeasonEvent& event) {
-            if (readRules && event.seq > upTo) (void)s.play(event);
+            if (readRules && event.seq > upTo) s.play(event);
             if (readRecord) s.record(std::move(event));
         });
     } catch (const sql::SqlError& error) {
@@ -306,7 +303,7 @@ void Season::showRun(card::ShowRun show) {
     State& s = state();
     SeasonEvent event = entry(SeasonEvent::Kind::Show);
     event.show = std::move(show);
-    (void)s.play(event);
+    s.play(event);
     s.record(event);
     if (s.listedRead) s.list(event.show);
     keep(event, "This card");
