@@ -81,19 +81,6 @@ std::string StateReader::phrase() {
     return std::string(value);
 }
 
-unsigned StateReader::byte() {
-    if (rest_.empty()) throw StateUnreadable("cut short");
-    const auto value = static_cast<unsigned char>(rest_.front());
-    rest_.remove_prefix(1);
-    return value;
-}
-
-std::size_t StateReader::bitCount() {
-    const auto value = number();
-    if (value > rest_.size() * 8) throw StateUnreadable("more than the bytes hold");
-    return static_cast<std::size_t>(value);
-}
-
 std::size_t StateReader::count() {
     const auto value = number();
     if (value > rest_.size()) throw StateUnreadable("more than the bytes hold");
@@ -135,7 +122,7 @@ void write(StateWriter& out, const std::optional<std::size_t>& n) {
     if (n) out.number(*n);
 }
 
-std::optional<std::size_t> readNight(StateReader& in) {
+std::optional<std::size_t> readOptional(StateReader& in) {
     if (!in.flag()) return std::nullopt;
     return in.size();
 }
@@ -162,7 +149,8 @@ void write(StateWriter& out, const std::vector<StorylineLog>& logs) {
 std::vector<StorylineLog> readLogs(StateReader& in) {
     std::vector<StorylineLog> logs;
     for (std::size_t n = in.count(); n > 0; --n) {
-        auto& log = logs.emplace_back(StorylineLog{in.storyline(), readNight(in), {}, {}, {}, {}, {}, 0, 0, 0, {}, 1});
+        auto& log =
+            logs.emplace_back(StorylineLog{in.storyline(), readOptional(in), {}, {}, {}, {}, {}, 0, 0, 0, {}, 1});
         for (std::size_t chapters = in.count(); chapters > 0; --chapters) log.chapters.push_back(in.phrase());
         for (int& wins : log.wins) wins = in.integer();
         for (int& times : log.helped) times = in.integer();
@@ -269,21 +257,14 @@ void Storylines::read(StateReader& in) {
     current_ = readLogs(in);
     finished_ = readLogs(in);
     for (bool& paired : paired_) paired = in.flag();
-    for (auto& night : lastEnded_) night = readNight(in);
+    for (auto& night : lastEnded_) night = readOptional(in);
     for (int& n : ended_) n = in.integer();
 }
 
 void ProposalGenerator::write(StateWriter& out) const {
     out.number(seed_);
     out.number(draws_);
-    // Eight angles a byte: a long season has made a great many.
-    out.number(offered_.size());
-    for (std::size_t first = 0; first < offered_.size(); first += 8) {
-        unsigned byte = 0;
-        for (std::size_t bit = 0; bit < 8 && first + bit < offered_.size(); ++bit)
-            byte |= (offered_[first + bit] ? 1u : 0u) << bit;
-        out.bytes.push_back(static_cast<char>(byte));
-    }
+    for (const auto& id : spent_) storyline::write(out, id);
     out.number(rosterOffered_.size());
     for (const auto& [pair, kind] : rosterOffered_) {
         out.number(pair);
@@ -296,15 +277,7 @@ void ProposalGenerator::read(StateReader& in) {
     if (seed > 0xffffffffu) throw StateUnreadable("not a seed");
     seed_ = static_cast<std::uint32_t>(seed);
     draws_ = in.number();
-    offered_.assign(in.bitCount(), false);
-    for (std::size_t first = 0; first < offered_.size(); first += 8) {
-        const unsigned byte = in.byte();
-        for (std::size_t bit = 0; bit < 8; ++bit) {
-            const bool spent = ((byte >> bit) & 1u) != 0;
-            if (first + bit < offered_.size()) offered_[first + bit] = spent;
-            else if (spent) throw StateUnreadable("an angle past the last");
-        }
-    }
+    for (auto& id : spent_) id = readOptional(in);
     rosterOffered_.clear();
     for (std::size_t n = in.count(); n > 0; --n) {
         const std::size_t pair = in.size();

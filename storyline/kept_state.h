@@ -56,10 +56,8 @@ public:
     Wrestler wrestler();
     StorylineKind kind();
     Storyline storyline();
-    // A count of things still to read, each at least a byte long; of flags, eight to a byte.
+    // A count of things still to read, each at least a byte long.
     std::size_t count();
-    std::size_t bitCount();
-    unsigned byte();
     int integer() { return static_cast<int>(signedNumber()); }
     std::size_t size() { return static_cast<std::size_t>(number()); }
     bool done() const { return rest_.empty(); }

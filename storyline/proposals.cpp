@@ -65,26 +65,23 @@ bool ProposalGenerator::canOffer(const Storyline& s, const History& history, con
 }
 
 std::optional<Proposal> ProposalGenerator::next(const History& history, const Storylines& current) {
-    offered_.resize(history.anglesMade(), false);
     // Only each pair's newest angle counts: a later night speaks for the pair. At most one a
     // pair, so this costs the same however long the season.
     const Angle* best = nullptr;
-    std::size_t bestIndex = 0;
     for (std::size_t a = 0; a < kWrestlers; ++a) {
         for (std::size_t b = a + 1; b < kWrestlers; ++b) {
             const Angle* latest = history.latestAngle(Wrestler::at(a), Wrestler::at(b));
-            if (latest == nullptr || offered_[latest->id]) continue;
+            if (latest == nullptr || spent_[pairIndex(latest->storyline)] == latest->id) continue;
             const Angle& angle = *latest;
             if (!canOffer(angle.storyline, history, current)) continue;
             if (best == nullptr ||
                 std::tie(angle.night, angle.slot, angle.rank) > std::tie(best->night, best->slot, best->rank)) {
                 best = &angle;
-                bestIndex = angle.id;
             }
         }
     }
     if (best != nullptr) {
-        offered_[bestIndex] = true;
+        spent_[pairIndex(best->storyline)] = best->id;
         // The roster does not pitch again what the shows have just pitched.
         rosterOffered_.insert({pairIndex(best->storyline), best->storyline.kind});
         return Proposal{best->storyline, anglePitch(*best, history)};
@@ -121,8 +118,7 @@ std::optional<Proposal> ProposalGenerator::fromRoster(const History& history, co
 
 void ProposalGenerator::started(const Storyline& s, const History& history) {
     if (s.first == s.second) return;
-    offered_.resize(history.anglesMade(), false);
-    if (const Angle* latest = history.latestAngle(s.first, s.second)) offered_[latest->id] = true;
+    if (const Angle* latest = history.latestAngle(s.first, s.second)) spent_[pairIndex(s)] = latest->id;
 }
 
 std::string nothingToPropose(const Storylines& current) {

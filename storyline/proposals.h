@@ -8,13 +8,13 @@
 #include "storyline/history.h"
 #include "storyline/storylines.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace korvax::storyline {
 
@@ -62,7 +62,9 @@ private:
     std::uint32_t seed_;
     std::uint64_t draws_ = 0;
     std::mt19937 engine_;
-    std::vector<bool> offered_;  // for each angle of the history, whether it was spent
+    // For each pair, its angle that was spent, if any: only a pair's newest angle is ever
+    // offered, and a newer one is offered afresh.
+    std::array<std::optional<std::size_t>, History::kPairs> spent_{};
     std::set<std::pair<std::size_t, StorylineKind>> rosterOffered_;  // a pair's index and a kind
 };
 

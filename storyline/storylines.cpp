@@ -197,10 +197,6 @@ std::string assists(const StorylineLog& log) {
     return told.empty() ? "no assist yet" : told;
 }
 
-}  // namespace
-
-namespace {
-
 // 11th, 21st, 22nd, 23rd, 111th.
 std::string ordinal(int n) {
     const int tens = n % 100, units = n % 10;
