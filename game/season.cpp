@@ -98,6 +98,13 @@ struct Season::State {
         showTimes.push_back(std::move(event.at));
     }
     void list(const card::ShowRun& show) { listed.push_back({show.showName, show.ratings, show.matches.back()}); }
+    // A new entry, the rest of the season already in memory: through the rules, into the record,
+    // and onto the list where it is read.
+    void take(SeasonEvent event) {
+        play(event);
+        if (listedRead && event.kind == SeasonEvent::Kind::Show) list(event.show);
+        record(std::move(event));
+    }
     // When the first and last entries were made, or nothing for an empty season.
     std::string firstTime() const {
         if (showFirst.empty()) return {};
@@ -149,11 +156,7 @@ std::unique_ptr<Season> Season::resume(const card::FilePath& file, std::uint32_t
     // A season played but not kept was read at once; one kept waits until it is needed.
     if (!season->file_) {
         State& s = season->state();
-        for (auto& event : opened.events) {
-            s.play(event);
-            if (event.kind == SeasonEvent::Kind::Show) s.list(event.show);
-            s.record(std::move(event));
-        }
+        for (auto& event : opened.events) s.take(std::move(event));
     }
     return season;
 }
@@ -303,9 +306,7 @@ void Season::showRun(card::ShowRun show) {
     State& s = state();
     SeasonEvent event = entry(SeasonEvent::Kind::Show);
     event.show = std::move(show);
-    s.play(event);
-    s.record(event);
-    if (s.listedRead) s.list(event.show);
+    s.take(event);
     keep(event, "This card");
     changed();
 }
@@ -354,7 +355,7 @@ std::string Season::beginNew() {
     std::string told = "A new season begins.";
     if (file_) {
         // Named by its nights; a season without one, by the days it was played.
-        const std::string today = utcNow().substr(0, 10);
+        const std::string today = utcToday();
         std::string first = old.showTimes.empty() ? old.firstTime() : old.showTimes.front();
         std::string last = old.showTimes.empty() ? old.lastTime() : old.showTimes.back();
         first = first.empty() ? today : first.substr(0, 10);

@@ -33,9 +33,6 @@ constexpr std::string_view kRulesTable =
 
 constexpr std::string_view kWhat[] = {"show", "offer", "start", "end"};
 
-// Today, as a file name may carry it: 2026-12-13.
-std::string today() { return utcNow().substr(0, 10); }
-
 }  // namespace
 
 std::string utcNow() {
@@ -44,6 +41,8 @@ std::string utcNow() {
     if (const std::tm* utc = std::gmtime(&now)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", utc);
     return text;
 }
+
+std::string utcToday() { return utcNow().substr(0, 10); }
 
 // A file made by an earlier launch may not be dropped: one kept beside under another name, and
 // a name already used gets a number.
@@ -135,6 +134,29 @@ void rollBack(Database& db) {
     }
 }
 
+// The work in one transaction, undone whole if it fails.
+template <class Work>
+void inTransaction(Database& db, Work work) {
+    db.exec("BEGIN");
+    try {
+        work();
+        db.exec("COMMIT");
+    } catch (const SqlError&) {
+        rollBack(db);
+        throw;
+    }
+}
+
+// The season as it is, copied to another file before a change that cannot be taken back.
+void copySeason(Database& db, const card::FilePath& to) {
+    const std::string copy = card::pathText(to);
+    try {
+        db.backUpTo(copy);
+    } catch (const SqlError& error) {
+        throw SqlError(error.code(), "the season could not first be copied to " + copy + ": " + error.what());
+    }
+}
+
 std::unique_ptr<Database> openExclusive(const std::string& name) {
     auto db = std::make_unique<Database>(name, false);
     // The file is this launch's alone: a second copy of the game finds it held.
@@ -219,7 +241,7 @@ SeasonFile::Opened replaceDamaged(const card::FilePath& path, std::uint32_t seed
     opened.seed = seed;
     const std::string name = card::pathText(path);
     const card::FilePath aside =
-        freeName([&](const std::string& day) { return damagedSeasonPath(path, day); }, today());
+        freeName([&](const std::string& day) { return damagedSeasonPath(path, day); }, utcToday());
     if (!moveAside(path, aside)) {
         opened.news = "The season in " + name +
                       " is damaged and could not be moved aside; this launch plays "
@@ -316,12 +338,7 @@ void SeasonFile::keep(const SeasonEvent& event) {
     // A mistake never costs more than one launch's play: the season as it was is kept before
     // this launch first writes to it. Without that copy, this launch writes nothing.
     if (!launchBegun_) {
-        const std::string copy = card::pathText(previousSeasonPath(path_));
-        try {
-            db_->backUpTo(copy);
-        } catch (const SqlError& error) {
-            throw SqlError(error.code(), "the season could not first be copied to " + copy + ": " + error.what());
-        }
+        copySeason(*db_, previousSeasonPath(path_));
         if (version_ < kVersion) upgrade();
         db_->exec("UPDATE season SET clean = 0");
         launchBegun_ = true;
@@ -339,23 +356,12 @@ void SeasonFile::keep(const SeasonEvent& event) {
 
 void SeasonFile::upgrade() {
     // The file as the older version left it stays beside, whatever becomes of this one.
-    const card::FilePath older =
-        freeName([&](const std::string& version) { return olderSeasonPath(path_, version); }, std::to_string(version_));
-    const std::string copy = card::pathText(older);
-    try {
-        db_->backUpTo(copy);
-    } catch (const SqlError& error) {
-        throw SqlError(error.code(), "the season could not first be copied to " + copy + ": " + error.what());
-    }
-    db_->exec("BEGIN");
-    try {
+    copySeason(*db_, freeName([&](const std::string& version) { return olderSeasonPath(path_, version); },
+                              std::to_string(version_)));
+    inTransaction(*db_, [&] {
         db_->exec(kRulesTable);
         db_->exec("PRAGMA user_version = " + std::to_string(kVersion));
-        db_->exec("COMMIT");
-    } catch (const SqlError&) {
-        rollBack(*db_);
-        throw;
-    }
+    });
     version_ = kVersion;
 }
 
@@ -377,15 +383,10 @@ void SeasonFile::keepRules(const std::function<std::string()>& state) {
     Statement kept(*db_,
                    "INSERT INTO rules(stamp, up_to, state) VALUES (?, (SELECT coalesce(max(seq), 0) FROM events), ?)");
     kept.bind(1, storyline::kRulesStamp).bindBytes(2, state());
-    db_->exec("BEGIN");
-    try {
+    inTransaction(*db_, [&] {
         db_->exec("DELETE FROM rules");
         kept.run();
-        db_->exec("COMMIT");
-    } catch (const SqlError&) {
-        rollBack(*db_);
-        throw;
-    }
+    });
 }
 
 void SeasonFile::write(const SeasonEvent& event) {

@@ -44,8 +44,9 @@ struct ShowListed {
     card::MatchSlot mainEvent;
 };
 
-// Now, as the record keeps it.
+// Now, as the record keeps it; and today, as a file name carries it: "2026-12-13".
 std::string utcNow();
+std::string utcToday();
 
 class SeasonFile {
 public:
